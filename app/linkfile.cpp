@@ -49,6 +49,20 @@ std::string DisplayLine(const std::string& line) {
     return text::Contains(line, "\t") ? ExpandTabs(line, kTabStops) : line;
 }
 
+std::size_t ShownLength(std::string_view line) {
+    if (line.size() <= kShownLineBytes)
+        return line.size();
+    std::size_t end = 0;
+    while (end + text::CharLength(line, end) <= kShownLineBytes)
+        end += text::CharLength(line, end);
+    return end;
+}
+
+std::string ShownPart(const std::string& line) {
+    const std::size_t shown = ShownLength(line);
+    return shown == line.size() ? line : line.substr(0, shown) + "\x81\x63"; // "…"
+}
+
 std::string EntryLabel(const std::string& line) {
     return text::Contains(line, "FILE=") ? CutComment(line) : std::string();
 }

@@ -23,6 +23,16 @@ std::string ExpandTabs(const std::string& line, int width);
 // it: tabs expanded to stops of 8 columns.
 std::string DisplayLine(const std::string& line);
 
+// Lines are painted up to this many bytes: nobody reads further along a list,
+// and laying out a line of megabytes would stall the window for seconds.
+inline constexpr std::size_t kShownLineBytes = 4096;
+
+// How many bytes of a line are painted: all, or the first kShownLineBytes
+// without half a double-byte character.
+std::size_t ShownLength(std::string_view line);
+// What is painted of a line: its shown length, followed by "…" when cut.
+std::string ShownPart(const std::string& line);
+
 // What the label shows for a selected line: the entry part for a line with
 // "FILE=" (upper case only), else nothing.
 std::string EntryLabel(const std::string& line);

@@ -1,5 +1,6 @@
 #include "app/listbox.h"
 
+#include "app/linkfile.h"
 #include "text/qtext.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole)
-        return text::ToQString(m_lines[static_cast<std::size_t>(index.row())]);
+        return text::ToQString(ShownPart(m_lines[static_cast<std::size_t>(index.row())]));
     if (role == Qt::SizeHintRole)
         return m_itemSize;
     return {};

@@ -179,14 +179,15 @@ void TForm1::showLines(const std::vector<std::string>& lines) {
     int widest = 0;
     for (const std::string& line : lines) {
         display.push_back(DisplayLine(line));
-        widest = std::max(widest, m_advances->width(display.back()));
+        const std::string_view shown = display.back();
+        widest = std::max(widest, m_advances->width(shown.substr(0, ShownLength(shown))));
     }
     ListBox1->setLines(std::move(display));
     ListBox1->setHorizontalExtent(static_cast<int>(widest * 1.5));
 }
 
 void TForm1::setLabel1(const std::string& text) {
-    Label1->setText(text::ToQString(text));
+    Label1->setText(text::ToQString(ShownPart(text)));
     Label1->adjustSize();
 }
 

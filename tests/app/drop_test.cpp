@@ -2,6 +2,7 @@
 #include "app/labelededit.h"
 #include "app/listbox.h"
 #include "app/mainform.h"
+#include "tests/support/filedrop.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/shownlines.h"
 #include "tests/support/tempfolder.h"
@@ -29,30 +30,11 @@ protected:
     }
     ~DroppedFiles() override { DestroyApplicationWindows(); }
 
-    // Drags `data` over the window to `point` and drops it there, as the
-    // desktop does; false when the window refuses the drag.
     static bool drop(const QMimeData& data, QPoint point = {320, 300}) {
-        QWindow* window = Form1->windowHandle();
-        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        if (!enter.isAccepted()) {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(window, &leave);
-            return false;
-        }
-        QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &dropped);
-        return dropped.isAccepted();
+        return DropOn(Form1, data, point);
     }
     static bool dropFiles(const std::vector<std::string>& hostPaths, QPoint point = {320, 300}) {
-        QList<QUrl> urls;
-        for (const std::string& path : hostPaths)
-            urls << QUrl::fromLocalFile(QString::fromStdString(path));
-        // File managers offer the names as text too, which an edit box would take.
-        QMimeData data;
-        data.setUrls(urls);
-        data.setText(QUrl::toStringList(urls).join(u'\n'));
-        return drop(data, point);
+        return DropFilesOn(Form1, hostPaths, point);
     }
     static QStringList shown() { return ShownLines(Form1->ListBox1); }
     // A loaded list with a selected entry, to see what a drop changes.

@@ -11,11 +11,11 @@ const std::string kSo = "\x83\x5C"; // "ソ": its trail byte is a backslash
 TEST(LinkFileLines, SplitsAtEveryKindOfLineEnd) {
     const std::pair<std::string, Lines> cases[] = {
         {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"a\r\nb\r\n", {"a", "b"}},      // a final break adds no line
+        {"a\r\nb\r\n", {"a", "b"}}, // a final break adds no line
         {"a\n\nb\r\r\n", {"a", "", "b", ""}},
         {"\n", {""}},
         {"", {}},
-        {"a\n\r", {"a", ""}},            // LF then a lone CR
+        {"a\n\r", {"a", ""}},                       // LF then a lone CR
         {std::string("a\nb\0c\nd", 7), {"a", "b"}}, // the text ends at a NUL
         {std::string("\0abc", 4), {}},
         {"\xEF\xBB\xBFx\t;\x83\x5C", {"\xEF\xBB\xBFx\t;\x83\x5C"}}, // bytes unconverted
@@ -33,7 +33,7 @@ TEST(LinkFileFolder, KeepsTheBackslashOnlyAtADriveRoot) {
         {"\\A.LST", "\\"},
         {"\\\\SRV\\A.LST", "\\\\SRV"},
         {"C:\\NC\\", "C:\\NC"},
-        {"C:\\" + kSo + "\\A.LST", "C:\\" + kSo},   // the trail byte is no separator
+        {"C:\\" + kSo + "\\A.LST", "C:\\" + kSo}, // the trail byte is no separator
         {"C:\\" + kSo + "A.LST", "C:\\"},
         {"C:\\X" + kSo + "\\A.LST", "C:\\X" + kSo}, // nor a root before the separator
     };
@@ -43,8 +43,8 @@ TEST(LinkFileFolder, KeepsTheBackslashOnlyAtADriveRoot) {
 
 TEST(LinkFileTabs, ExpandToTheNextStopOfEightColumns) {
     const std::pair<std::string, std::string> cases[] = {
-        {"\tA", "        A"},          // column 1: eight spaces
-        {"AB\tC", "AB      C"},        // column 3: six spaces
+        {"\tA", "        A"},   // column 1: eight spaces
+        {"AB\tC", "AB      C"}, // column 3: six spaces
         {"ABCDEFGH\tI", "ABCDEFGH        I"},
         {"ABCDEFG\tH", "ABCDEFG H"},
         {"\x82\xA0\tX", "\x82\xA0      X"}, // a double-byte character counts two columns
@@ -62,10 +62,10 @@ TEST(LinkFileLabel, ShowsTheEntryWithoutItsComment) {
         {"FILE=C:\\A.NC ; x /* y", "FILE=C:\\A.NC ; x "}, // "/*" wins over an earlier ";"
         {"  FILE=C:\\A.NC/*x;y", "  FILE=C:\\A.NC"},
         {"FILE=C:\\A.NC", "FILE=C:\\A.NC"},
-        {"file=c:\\a.nc ;x", ""},                          // lower case is no entry here
+        {"file=c:\\a.nc ;x", ""}, // lower case is no entry here
         {"; heading", ""},
         {"", ""},
-        {"; FILE=C:\\A.NC", ""},                           // the cut removes everything
+        {"; FILE=C:\\A.NC", ""}, // the cut removes everything
     };
     for (const auto& [line, label] : cases)
         EXPECT_EQ(EntryLabel(line), label) << line;
@@ -101,6 +101,19 @@ TEST_F(RecentFiles, ANewPathFillsTheFirstFreeSlot) {
     slots[3] = "d";
     EXPECT_EQ(enter({"n"}), (Lines{"n", "a", "c", "d", ""}));
     EXPECT_EQ(enter({"m"}), (Lines{"m", "n", "a", "c", "d"}));
+}
+
+TEST(LinkFileShownPart, CutsOnlyLongLinesAndNeverInsideACharacter) {
+    const std::string fits(kShownLineBytes, 'x');
+    EXPECT_EQ(ShownPart(fits), fits);
+    EXPECT_EQ(ShownPart(fits + "y"), fits + "\x81\x63");
+    // "ア" (0x83 0x41) straddling the limit is left out whole.
+    const std::string straddling = std::string(kShownLineBytes - 1, 'x') + "\x83\x41" + "z";
+    EXPECT_EQ(ShownLength(straddling), kShownLineBytes - 1);
+    EXPECT_EQ(ShownPart(straddling), std::string(kShownLineBytes - 1, 'x') + "\x81\x63");
+    // A trail byte 0x5C counts with its lead byte, not as a character of its own.
+    const std::string so = std::string(kShownLineBytes - 2, 'x') + "\x83\x5C" + "z";
+    EXPECT_EQ(ShownLength(so), kShownLineBytes);
 }
 
 } // namespace
