@@ -28,18 +28,21 @@ std::vector<std::string_view> SplitPieces(std::string_view path) {
     return pieces;
 }
 
-// Drops the trailing spaces and periods. No trail byte is either, so the bytes
-// can be read alone.
-std::string_view TrimSpacesAndPeriods(std::string_view segment) {
-    return segment.substr(0, segment.find_last_not_of(" .") + 1);
+// Drops the trailing spaces and periods; a byte that trails a lead byte is
+// neither, even where the pair is no valid character.
+std::string TrimSpacesAndPeriods(const std::string& segment) {
+    std::size_t end = segment.size();
+    while (end > 0 && (segment[end - 1] == ' ' || segment[end - 1] == '.') &&
+           !text::IsTrailPosition(segment, end - 1))
+        --end;
+    return segment.substr(0, end);
 }
 
+// "." and ".." are resolved first; then, unless the path ends in a separator,
+// the final segment loses its trailing spaces and periods ("A./." is "A").
 void AppendPieces(ProgramPath& path, std::string_view rest) {
     const auto pieces = SplitPieces(rest);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        std::string_view piece = pieces[i];
-        if (i + 1 == pieces.size() && piece != "." && piece != "..")
-            piece = TrimSpacesAndPeriods(piece);
+    for (const std::string_view piece : pieces) {
         if (piece.empty() || piece == ".")
             continue;
         if (piece != "..")
@@ -47,6 +50,11 @@ void AppendPieces(ProgramPath& path, std::string_view rest) {
         else if (!path.segments.empty())
             path.segments.pop_back();
     }
+    if (pieces.back().empty() || path.segments.empty())
+        return;
+    path.segments.back() = TrimSpacesAndPeriods(path.segments.back());
+    if (path.segments.back().empty())
+        path.segments.pop_back();
 }
 
 // The path that a drive-qualified path ("C:\A", "C:A") starts from.

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"C:\\NC\\A.", "C:\\NC\\A"}, FormCase{"C:\\NC\\A. .", "C:\\NC\\A"},
         FormCase{"C:\\NC. \\A ", "C:\\NC. \\A"}, FormCase{"C:\\NC\\...", "C:\\NC"},
         FormCase{"C:\\NC\\ .", "C:\\NC"}, FormCase{"c:\\nc", "C:\\nc"},
+        // The final segment is trimmed after "." and ".." are resolved.
+        FormCase{"C:\\NC\\A.NC./.", "C:\\NC\\A.NC"}, FormCase{"C:\\A. \\B\\..", "C:\\A"},
         FormCase{"A.NC", "D:\\WORK\\SUB\\A.NC"}, FormCase{"sub\\A.NC", "D:\\WORK\\SUB\\sub\\A.NC"},
         FormCase{"..\\B", "D:\\WORK\\B"}, FormCase{"\\NC\\A", "D:\\NC\\A"},
         FormCase{"/NC/A", "D:\\NC\\A"}, FormCase{"d:A", "D:\\WORK\\SUB\\A"},
@@ -82,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, NormaliseSegments,
                                            SegmentCase{"C:\\" + kSo + kSo + "\\", {kSo + kSo}},
                                            SegmentCase{"C:\\" + kSo + ". ", {kSo}},
                                            SegmentCase{"C:\\NC\\AB\x83", {"NC", "AB\x83"}},
-                                           SegmentCase{"C:\\NC\\\x83", {"NC", "\x83"}}));
+                                           SegmentCase{"C:\\NC\\\x83", {"NC", "\x83"}},
+                                           // A period after a lead byte is its trail byte.
+                                           SegmentCase{"C:\\A\xE0.", {"A\xE0."}},
+                                           SegmentCase{"C:\\A\xE0./.", {"A\xE0."}}));
 
 } // namespace
 } // namespace platform
