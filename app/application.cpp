@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/fonts.h"
+#include "app/handlerguard.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
 #include "app/qttranslation.h"
@@ -45,6 +46,15 @@ TessivarApplication::TessivarApplication(int& argc, char** argv) : QApplication(
     setApplicationName(QString::fromUtf8(kApplicationTitle));
 }
 
+void RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowEscapedException();
+    }
+}
+
+// The last resort, for an exception that a handler let out unguarded.
 bool TessivarApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

@@ -1,6 +1,7 @@
 #include "app/mainform.h"
 
 #include "app/fonts.h"
+#include "app/handlerguard.h"
 #include "app/labelededit.h"
 #include "app/linkfile.h"
 #include "app/linkfilereader.h"
@@ -111,22 +112,23 @@ void TForm1::setFontsAndGlyphs() {
 }
 
 void TForm1::connectHandlers() {
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
-    connect(FileExit1, &QAction::triggered, this, &TForm1::FileExit1Click);
-    connect(ListBox1, &ListBox::userSelected, this, &TForm1::ListBox1Click);
-    connect(ListBox1, &ListBox::doubleClickedAnywhere, this, &TForm1::ListBox1DblClick);
-    connect(User_op, &QAction::triggered, this, &TForm1::User_opClick);
-    connect(MenuFile0, &QAction::triggered, this, &TForm1::MenuFile0Click);
-    connect(MenuFile1, &QAction::triggered, this, &TForm1::MenuFile1Click);
-    connect(MenuFile2, &QAction::triggered, this, &TForm1::MenuFile2Click);
-    connect(MenuFile3, &QAction::triggered, this, &TForm1::MenuFile3Click);
-    connect(MenuFile4, &QAction::triggered, this, &TForm1::MenuFile4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn5Click));
+    connect(BitBtn6, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn6Click));
+    connect(BitBtn7, &QPushButton::clicked, this, Guarded(this, &TForm1::BitBtn7Click));
+    connect(FileExit1, &QAction::triggered, this, Guarded(this, &TForm1::FileExit1Click));
+    connect(ListBox1, &ListBox::userSelected, this, Guarded(this, &TForm1::ListBox1Click));
+    connect(ListBox1, &ListBox::doubleClickedAnywhere, this,
+            Guarded(this, &TForm1::ListBox1DblClick));
+    connect(User_op, &QAction::triggered, this, Guarded(this, &TForm1::User_opClick));
+    connect(MenuFile0, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile0Click));
+    connect(MenuFile1, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile1Click));
+    connect(MenuFile2, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile2Click));
+    connect(MenuFile3, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile3Click));
+    connect(MenuFile4, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile4Click));
 }
 
 void TForm1::FormCreate() {

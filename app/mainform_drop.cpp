@@ -1,4 +1,5 @@
 // Files dropped on the main window from the desktop.
+#include "app/handlerguard.h"
 #include "app/labelededit.h"
 #include "app/linkfile.h"
 #include "app/linkfilereader.h"
@@ -49,7 +50,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (!paths)
         return;
     event->acceptProposedAction();
-    WMDropFiles(*paths);
+    RunGuarded([&] { WMDropFiles(*paths); });
 }
 
 void TForm1::WMDropFiles(const std::vector<std::string>& paths) {

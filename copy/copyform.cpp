@@ -1,6 +1,7 @@
 #include "copy/copyform.h"
 
 #include "app/fonts.h"
+#include "app/handlerguard.h"
 #include "app/listbox.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
@@ -33,7 +34,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2) {
     setFixedSize(311, 89);
     setFont(fonts::PixelFont(fonts::kProportional, 12));
     Label1->setFont(fonts::PixelFont(fonts::kFixedPitch, 15));
-    connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm2::Timer1Timer));
 }
 
 TForm2::~TForm2() {

@@ -2,6 +2,7 @@
 
 #include "app/apperror.h"
 #include "app/fonts.h"
+#include "app/handlerguard.h"
 #include "app/labelededit.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
@@ -50,10 +51,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm3) {
     RichEdit1->setTabStopDistance(RichEdit1->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
     BitBtn1->setIcon(QIcon(QStringLiteral(":/icons/folder_open.xpm")));
     BitBtn1->setIconSize(QSize(16, 16));
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm3::BitBtn4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded(this, &TForm3::BitBtn1Click));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded(this, &TForm3::BitBtn2Click));
+    connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TForm3::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, Guarded(this, &TForm3::BitBtn4Click));
 }
 
 TForm3::~TForm3() {

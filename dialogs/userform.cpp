@@ -1,6 +1,7 @@
 #include "dialogs/userform.h"
 
 #include "app/fonts.h"
+#include "app/handlerguard.h"
 #include "app/labelededit.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
@@ -40,9 +41,9 @@ TUser::TUser(QWidget* parent) : QDialog(parent), m_ui(new Ui::TUser) {
     setFont(fonts::PixelFont(fonts::kProportional, 12));
     for (LabeledEdit* box : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4})
         box->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, &TUser::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TUser::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TUser::Button3Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TUser::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Guarded(this, &TUser::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, Guarded(this, &TUser::Button3Click));
 }
 
 TUser::~TUser() {

@@ -1,4 +1,5 @@
 #include "app/apperror.h"
+#include "app/handlerguard.h"
 #include "app/messagebox.h"
 #include "tests/support/modalwatcher.h"
 
@@ -84,13 +85,14 @@ TEST(ApplicationErrorBox, AppendsAPeriodAfterCharactersThatSortAfterIt) {
 TEST(ApplicationErrorBox, ShowsAnExceptionFromAHandlerAndTheProgramGoesOn) {
     QPushButton button;
     int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
+    const auto handler = [&] {
         ++clicks;
         if (clicks == 1)
             throw AppError("\x83\x74\x83\x40\x83\x43\x83\x8B X "
                            "\x82\xCD\x8A\x4A\x82\xAF\x82\xDC\x82\xB9\x82\xF1");
         throw 42;
-    });
+    };
+    QObject::connect(&button, &QPushButton::clicked, [&] { RunGuarded(handler); });
     button.show();
     const auto seen = AnswerModals({u"OK"_qs, u"OK"_qs}, [&] {
         QTest::mouseClick(&button, Qt::LeftButton);
