@@ -11,3 +11,10 @@ if(TESSIVAR_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(tessivar_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TESSIVAR_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(tessivar_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(tessivar_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -3,6 +3,7 @@
 // matches a file name whose first `compareLength` bytes equal `key`; the
 // rows are searched in this order and the first match wins.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -78,15 +79,20 @@ inline constexpr std::array<ProgramGroupRow, 163> ProgramGroupTable{{
 
 namespace resolve::detail {
 
+// Checked on the keys in sorted order, where the keys that begin with a key
+// follow it directly: comparing neighbours is enough, and stays within every
+// compiler's budget for constant evaluation.
 constexpr bool TableIsUnambiguous() {
-    for (std::size_t a = 0; a < ProgramGroupTable.size(); ++a) {
-        const ProgramGroupRow& row = ProgramGroupTable[a];
-        if (row.compareLength != row.key.size())
+    std::array<std::string_view, ProgramGroupTable.size()> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (ProgramGroupTable[i].compareLength != ProgramGroupTable[i].key.size())
             return false;
-        for (std::size_t b = 0; b < ProgramGroupTable.size(); ++b) {
-            if (a != b && ProgramGroupTable[b].key.starts_with(row.key))
-                return false;
-        }
+        keys[i] = ProgramGroupTable[i].key;
+    }
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i].starts_with(keys[i - 1]))
+            return false;
     }
     return true;
 }

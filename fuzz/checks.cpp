@@ -1,0 +1,184 @@
+#include "fuzz/checks.h"
+
+#include "app/linkfile.h"
+#include "app/profile.h"
+#include "app/settings.h"
+#include "dialogs/textpreview.h"
+#include "fuzz/hostfixture.h"
+#include "platform/filesystem.h"
+#include "platform/pathmap.h"
+#include "resolve/entryline.h"
+#include "resolve/resolve.h"
+#include "text/cp932.h"
+#include "text/qtext.h"
+
+#include <algorithm>
+
+namespace fuzz {
+namespace {
+
+bool IsPrefix(std::string_view prefix, std::string_view of) {
+    return of.substr(0, prefix.size()) == prefix;
+}
+
+// The link file's text as its lines must give it back: up to the first NUL,
+// each line end one "\n", no line end after the last line.
+std::string ExpectedLines(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        text += bytes[i] == '\r' ? '\n' : bytes[i];
+    }
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+Finding CheckShownLine(const std::string& line) {
+    const std::string display = DisplayLine(line);
+    if (text::Contains(display, "\t") || (!text::Contains(line, "\t") && display != line))
+        return "tabs not expanded, or a line without tabs changed";
+    const std::size_t shown = ShownLength(display);
+    if (shown > std::min(display.size(), kShownLineBytes))
+        return "the shown part is longer than the line or the limit";
+    if (shown < display.size() && text::IsTrailPosition(display, shown))
+        return "the shown part ends inside a double-byte character";
+    if (!IsPrefix(EntryLabel(display), display) || !IsPrefix(FolderOf(display), display))
+        return "the label or the folder is not the start of the line";
+    if (!EntryLabel(display).empty() && !text::Contains(display, "FILE="))
+        return "a line without \"FILE=\" has a label";
+    text::ToQString(ShownPart(display));
+    return std::nullopt;
+}
+
+Finding CheckLinkFile(std::string_view bytes) {
+    const std::vector<std::string> lines = SplitLinkFileLines(bytes);
+    std::string joined;
+    for (const std::string& line : lines) {
+        if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+            return "a line holds a line break or a NUL";
+        joined += (&line == &lines.front() ? "" : "\n") + line;
+        if (Finding finding = CheckShownLine(line))
+            return finding;
+    }
+    if (joined != ExpectedLines(bytes))
+        return "the lines do not give back the text";
+    return std::nullopt;
+}
+
+// Bytes 0 and 1 give the lengths of the old and the new text, which follow
+// them; the rest is the text to replace in.
+Finding CheckReplaceAll(std::string_view bytes) {
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const std::size_t oldLength = 1 + static_cast<unsigned char>(bytes[0]) % 6;
+    const std::size_t newLength = static_cast<unsigned char>(bytes[1]) % 6;
+    bytes.remove_prefix(2);
+    const std::string oldText(bytes.substr(0, oldLength));
+    bytes.remove_prefix(oldText.size());
+    const std::string newText(bytes.substr(0, newLength));
+    bytes.remove_prefix(newText.size());
+    const std::string text(bytes);
+    if (ReplaceAll(text, oldText, oldText) != text)
+        return "replacing a text by itself changed it";
+    const std::string replaced = ReplaceAll(text, oldText, newText);
+    if (text::FindDbcs(text, oldText) == std::string::npos && replaced != text)
+        return "a text without an occurrence changed";
+    const long grown = static_cast<long>(replaced.size()) - static_cast<long>(text.size());
+    const long step = static_cast<long>(newText.size()) - static_cast<long>(oldText.size());
+    if (step == 0 ? grown != 0 : (grown % step != 0 || grown / step < 0))
+        return "the length changed by no whole number of replacements";
+    return std::nullopt;
+}
+
+Finding CheckResolve(std::string_view bytes) {
+    if (Finding finding = CheckReplaceAll(bytes))
+        return finding;
+    const std::string line(bytes);
+    ResolveEntryPath(text::AnsiUpper(CutComment(line)));
+    if (const std::optional<std::string> edit = EditPathOf(line)) {
+        if (text::FindDbcs(*edit, " ") != std::string::npos ||
+            text::FindDbcs(*edit, "\t") != std::string::npos)
+            return "the edit path keeps a blank";
+    }
+    SearchTargetOf(line);
+    return std::nullopt;
+}
+
+// The settings that a profile holds, as the window would save them.
+std::string SavedSettings(const Profile& profile) {
+    Profile saved;
+    WriteSettings(ReadSettings(profile), saved);
+    return saved.text();
+}
+
+Finding CheckProfile(std::string_view bytes) {
+    Profile profile = Profile::Parse(bytes);
+    const Profile again = Profile::Parse(profile.text());
+    if (again.text() != profile.text())
+        return "a written profile reads back as another";
+    for (const std::string_view section : {"Main", "Recent File List", "Setting", "Drives"}) {
+        if (again.entries(section) != profile.entries(section))
+            return "a section reads differently after writing";
+    }
+    if (SavedSettings(again) != SavedSettings(profile))
+        return "the settings read differently after writing";
+    const std::string value(bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 40)));
+    if (Profile::CanHold(value)) {
+        profile.setValue("Fuzz", "Key", value);
+        if (Profile::Parse(profile.text()).value("Fuzz", "Key") != value)
+            return "a value set reads back as another";
+    }
+    return std::nullopt;
+}
+
+Finding CheckHostPath(std::string_view bytes) {
+    const HostFixture& fixture = HostFixture::Instance();
+    if (const auto path = platform::NormalisePath(bytes, "C:\\WORK")) {
+        const std::string formatted = platform::FormatProgramPath(*path);
+        const auto again = platform::NormalisePath(formatted, "C:\\WORK");
+        if (!again || again->drive != path->drive || again->segments != path->segments)
+            return "a normalised path normalises to another";
+    }
+    if (const std::optional<std::string> host = platform::HostPath(bytes)) {
+        if (!IsPrefix(fixture.root(), *host) || host->find('\0') != std::string::npos)
+            return "a host path lies outside its drive or holds a NUL";
+        platform::ProgramPathOf(*host);
+    }
+    return std::nullopt;
+}
+
+Finding CheckPreview(std::string_view bytes) {
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), 1 << 30));
+    const std::string_view probe = bytes.substr(0, static_cast<std::size_t>(kTextProbeLength));
+    if (IsTextFile(bytes.data(), length) != (probe.find('\0') == std::string_view::npos))
+        return "the text test disagrees with the NULs of the first bytes";
+    const std::string preview = PreviewText(bytes);
+    if (preview.find_first_of(std::string_view("\r\0", 2)) != std::string::npos)
+        return "the preview holds a CR or a NUL";
+    if (preview.size() > bytes.size())
+        return "the preview is longer than the file";
+    text::ToQString(preview);
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<Check>& Checks() {
+    static const std::vector<Check> checks = {
+        {"linkfile", CheckLinkFile}, {"resolve", CheckResolve}, {"profile", CheckProfile},
+        {"hostpath", CheckHostPath}, {"preview", CheckPreview},
+    };
+    return checks;
+}
+
+const Check* FindCheck(std::string_view name) {
+    const auto& checks = Checks();
+    const auto found = std::find_if(checks.begin(), checks.end(),
+                                    [&](const Check& check) { return check.name == name; });
+    return found == checks.end() ? nullptr : &*found;
+}
+
+} // namespace fuzz
