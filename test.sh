@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Builds Tessivar with its tests (debug) and runs every test.
+# Builds Tessivar with its tests (debug) and runs every test; then builds the
+# same suites with AddressSanitizer, UndefinedBehaviorSanitizer and leak
+# checking and runs them again, failing on any report.
 source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_tree "$ROOT/build/debug" Debug -DTESSIVAR_BUILD_TESTS=ON
 
-ctest --test-dir "$ROOT/build/debug" --output-on-failure --timeout 120 -j "$(nproc)" || fail "tests failed"
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure --timeout 300 -j "$(nproc)" || fail "tests failed in $1"
+}
+
+build_tree "$ROOT/build/debug" Debug -DTESSIVAR_BUILD_TESTS=ON
+run_tests "$ROOT/build/debug"
+
+build_tree "$ROOT/build/sanitize" Debug -DTESSIVAR_BUILD_TESTS=ON -DTESSIVAR_SANITIZE=ON
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+run_tests "$ROOT/build/sanitize"

@@ -75,6 +75,19 @@ TEST_F(LibraryTest, CheckSucceedsWhenEveryFileIsFound) {
     EXPECT_EQ(run({"check", linkFile({})}).status, kAllWell);
 }
 
+TEST_F(LibraryTest, CheckNamesEveryOneOfTenThousandMissingFiles) {
+    std::vector<std::string> lines;
+    std::string expected;
+    for (int i = 0; i < 10'000; ++i) {
+        const std::string path = "C:\\NC\\GONE\\O" + std::to_string(10'000 + i) + ".NC";
+        lines.push_back("FILE=" + path);
+        expected += "missing\t" + path + "\n";
+    }
+    const Outcome outcome = run({"check", linkFile(lines)});
+    EXPECT_EQ(outcome.out, expected);
+    EXPECT_EQ(outcome.status, kProblems);
+}
+
 TEST_F(LibraryTest, ALinkFileThatCannotBeReadIsAnErrorOnStandardError) {
     const std::string locked = c.file("LISTS/LOCKED.LST", "FILE=C:\\A.NC\r\n");
     chmod(locked.c_str(), 0);
