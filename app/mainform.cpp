@@ -96,10 +96,6 @@ void TForm1::setFontsAndGlyphs() {
     ListBox1->setItemHeight(15);
     ListBox2->setFont(fonts::PixelFont(fonts::kFixedPitch, 12));
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tessivar32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/tessivar16.xpm"), QSize(16, 16));
-    setWindowIcon(icon);
     const QIcon folder(QStringLiteral(":/icons/folder_open.xpm"));
     BitBtn1->setIcon(folder);
     BitBtn2->setIcon(folder);
@@ -127,6 +123,8 @@ void TForm1::connectHandlers() {
     connect(MenuFile2, &QAction::triggered, this, &TForm1::MenuFile2Click);
     connect(MenuFile3, &QAction::triggered, this, &TForm1::MenuFile3Click);
     connect(MenuFile4, &QAction::triggered, this, &TForm1::MenuFile4Click);
+    connect(DeskTop_set, &QAction::triggered, this, &TForm1::DeskTop_setClick);
+    connect(SendTo_set, &QAction::triggered, this, &TForm1::SendTo_setClick);
 }
 
 void TForm1::FormCreate() {
