@@ -125,6 +125,9 @@ void TForm1::connectHandlers() {
     connect(MenuFile4, &QAction::triggered, this, &TForm1::MenuFile4Click);
     connect(DeskTop_set, &QAction::triggered, this, &TForm1::DeskTop_setClick);
     connect(SendTo_set, &QAction::triggered, this, &TForm1::SendTo_setClick);
+    connect(Menu_hp, &QAction::triggered, this, &TForm1::Menu_hpClick);
+    connect(Menu_add, &QAction::triggered, this, &TForm1::Menu_addClick);
+    connect(Menu_ver, &QAction::triggered, this, &TForm1::Menu_verClick);
 }
 
 void TForm1::FormCreate() {
@@ -132,8 +135,13 @@ void TForm1::FormCreate() {
     BuildLinkFilter();
     setLabel1({});
     VersionText = kVersionText;
-    setWindowTitle(QStringLiteral("Tessivar Ver") + text::ToQString(VersionText));
+    setWindowTitle(titleText());
     loadCommandLineFile();
+}
+
+// The program's name and version, as the title bar and the About box show them.
+QString TForm1::titleText() const {
+    return QStringLiteral("Tessivar Ver") + text::ToQString(VersionText);
 }
 
 // The first argument that contains "\" (a plain byte search) is loaded; the

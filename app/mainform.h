@@ -130,6 +130,9 @@ public slots:
     void User_opClick();
     void DeskTop_setClick();
     void SendTo_setClick();
+    void Menu_hpClick();
+    void Menu_addClick();
+    void Menu_verClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -154,6 +157,7 @@ private:
     void openRecentFile(int slot);
     void showLines(const std::vector<std::string>& lines);
     void setLabel1(const std::string& text);
+    QString titleText() const;
     void createOwnShortcut(int kind);
 
     Ui::TForm1* m_ui;
