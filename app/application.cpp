@@ -12,6 +12,7 @@
 #include "platform/namedmutex.h"
 #include "text/cp932.h"
 
+#include <QIcon>
 #include <exception>
 
 namespace {
@@ -34,6 +35,15 @@ void RunWindows() {
     QApplication::exec();
 }
 
+// The icon that the program shows for itself: every window's, the About
+// box's, and the one that shortcuts show.
+QIcon ProgramIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/tessivar32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/tessivar16.png"), QSize(16, 16));
+    return icon;
+}
+
 } // namespace
 
 std::string MutexName() {
@@ -44,6 +54,7 @@ std::string MutexName() {
 
 TessivarApplication::TessivarApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setWindowIcon(ProgramIcon());
 }
 
 void RunGuarded(const std::function<void()>& handler) {

@@ -97,10 +97,6 @@ void TForm1::setFontsAndGlyphs() {
     ListBox1->setItemHeight(15);
     ListBox2->setFont(fonts::PixelFont(fonts::kFixedPitch, 12));
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tessivar32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/tessivar16.xpm"), QSize(16, 16));
-    setWindowIcon(icon);
     const QIcon folder(QStringLiteral(":/icons/folder_open.xpm"));
     BitBtn1->setIcon(folder);
     BitBtn2->setIcon(folder);
@@ -129,6 +125,11 @@ void TForm1::connectHandlers() {
     connect(MenuFile2, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile2Click));
     connect(MenuFile3, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile3Click));
     connect(MenuFile4, &QAction::triggered, this, Guarded(this, &TForm1::MenuFile4Click));
+    connect(DeskTop_set, &QAction::triggered, this, Guarded(this, &TForm1::DeskTop_setClick));
+    connect(SendTo_set, &QAction::triggered, this, Guarded(this, &TForm1::SendTo_setClick));
+    connect(Menu_hp, &QAction::triggered, this, Guarded(this, &TForm1::Menu_hpClick));
+    connect(Menu_add, &QAction::triggered, this, Guarded(this, &TForm1::Menu_addClick));
+    connect(Menu_ver, &QAction::triggered, this, Guarded(this, &TForm1::Menu_verClick));
 }
 
 void TForm1::FormCreate() {
@@ -136,8 +137,13 @@ void TForm1::FormCreate() {
     BuildLinkFilter();
     setLabel1({});
     VersionText = kVersionText;
-    setWindowTitle(QStringLiteral("Tessivar Ver") + text::ToQString(VersionText));
+    setWindowTitle(titleText());
     loadCommandLineFile();
+}
+
+// The program's name and version, as the title bar and the About box show them.
+QString TForm1::titleText() const {
+    return QStringLiteral("Tessivar Ver") + text::ToQString(VersionText);
 }
 
 // The first argument that contains "\" (a plain byte search) is loaded; the

@@ -105,6 +105,11 @@ public:
     void SetSearchPosition();
     // Opens the file at `path` in the application that its type belongs to.
     void LaunchFile(const std::string& path);
+    // Places the shortcut `fileName` in the special folder of `kind` (1 the
+    // desktop, 2 SendTo): it starts `target` in `workFolder`. Failures are
+    // silent.
+    void CreateShortcut(int kind, const std::string& fileName, const std::string& workFolder,
+                        const std::string& target);
 
 public slots:
     void BitBtn1Click();
@@ -123,6 +128,11 @@ public slots:
     void MenuFile3Click();
     void MenuFile4Click();
     void User_opClick();
+    void DeskTop_setClick();
+    void SendTo_setClick();
+    void Menu_hpClick();
+    void Menu_addClick();
+    void Menu_verClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -147,6 +157,8 @@ private:
     void openRecentFile(int slot);
     void showLines(const std::vector<std::string>& lines);
     void setLabel1(const std::string& text);
+    QString titleText() const;
+    void createOwnShortcut(int kind);
 
     Ui::TForm1* m_ui;
     QStringList m_arguments;

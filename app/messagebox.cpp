@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <vector>
 
 namespace {
@@ -44,6 +45,7 @@ QMessageBox::ButtonRole ButtonRole(BoxButton button) {
 QMessageBox::Icon QtIcon(BoxIcon icon) {
     switch (icon) {
     case BoxIcon::None:
+    case BoxIcon::Program:
         return QMessageBox::NoIcon;
     case BoxIcon::Warning:
         return QMessageBox::Warning;
@@ -55,6 +57,14 @@ QMessageBox::Icon QtIcon(BoxIcon icon) {
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+void SetIcon(QMessageBox& box, BoxIcon icon) {
+    box.setIcon(QtIcon(icon));
+    if (icon == BoxIcon::Program) {
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        box.setIconPixmap(QApplication::windowIcon().pixmap(size, size));
+    }
 }
 
 BoxButton EscapeButton(std::initializer_list<BoxButton> buttons) {
@@ -82,7 +92,7 @@ void Place(QMessageBox& box, QWidget* owner, BoxPlace place) {
 BoxButton ShowMessageBox(QWidget* owner, BoxIcon icon, const QString& caption, const QString& text,
                          std::initializer_list<BoxButton> buttons, BoxPlace place) {
     QMessageBox box(owner);
-    box.setIcon(QtIcon(icon));
+    SetIcon(box, icon);
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-enum class BoxIcon { None, Warning, Stop, Information, Question };
+// `Program`: the program's own icon, as the application shows it.
+enum class BoxIcon { None, Warning, Stop, Information, Question, Program };
 enum class BoxButton { Ok, Cancel, Yes, No };
 
 enum class BoxPlace {

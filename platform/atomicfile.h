@@ -7,11 +7,17 @@
 
 namespace platform {
 
+enum class Permissions {
+    Kept,       // an existing file's own; a new file's as the umask leaves them
+    Executable, // everyone's read, write and execute as the umask leaves them
+};
+
 // Writes `bytes` to a file without a name in the target's folder, flushes it,
 // gives it a temporary name, renames it over `hostPath` and flushes the
-// folder. A file that exists keeps its permissions; one that the process may
-// not write is not replaced. False when anything fails: the old file is then
-// untouched and no temporary file is left.
-bool ReplaceHostFile(const std::string& hostPath, std::string_view bytes);
+// folder. The new file's permissions are set by `permissions`; a file that the
+// process may not write is not replaced. False when anything fails: the old
+// file is then untouched and no temporary file is left.
+bool ReplaceHostFile(const std::string& hostPath, std::string_view bytes,
+                     Permissions permissions = Permissions::Kept);
 
 } // namespace platform

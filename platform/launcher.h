@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file in the application that the desktop associates with its
-// type. Tests put a double in place of the desktop's launcher.
+// type, and an address in the program that handles it (web browser, mail
+// program). Tests put a double in place of the desktop's launcher.
 
 #include "platform/serviceoverride.h"
 
@@ -14,6 +15,10 @@ public:
     // Hands the file at `programPath` to its application and does not wait;
     // whether an application opens it is not reported.
     virtual void openFile(const std::string& programPath) = 0;
+    // Hands the address (CP932) to the program for its scheme, shown as it
+    // shows itself, and does not wait; a bare host name and path
+    // ("www.example.com/x") is a web address. Nothing is reported.
+    virtual void openAddress(const std::string& address) = 0;
 };
 
 // The desktop's own launcher, from the host's folder of the platform layer.

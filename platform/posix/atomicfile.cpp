@@ -41,15 +41,15 @@ constexpr int kNameAttempts = 100;
 
 // An unnamed file in `folder` vanishes by itself when the process dies before
 // it has a name.
-int OpenUnnamed(const std::string& folder) {
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+int OpenUnnamed(const std::string& folder, mode_t mode) {
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 }
 
 // Where the file system has no unnamed files: a named one from the start.
-int OpenNamed(const std::string& target, std::string& named) {
+int OpenNamed(const std::string& target, mode_t mode, std::string& named) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         named = TemporaryName(target, attempt);
-        const int fd = ::open(named.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        const int fd = ::open(named.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -84,22 +84,26 @@ bool KeepPermissions(int fd, const std::string& target) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-bool WriteNewFile(int fd, const std::string& target, std::string_view bytes) {
-    return KeepPermissions(fd, target) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+bool WriteNewFile(int fd, const std::string& target, std::string_view bytes,
+                  Permissions permissions) {
+    return (permissions != Permissions::Kept || KeepPermissions(fd, target)) &&
+           WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
 } // namespace
 
-bool ReplaceHostFile(const std::string& hostPath, std::string_view bytes) {
+bool ReplaceHostFile(const std::string& hostPath, std::string_view bytes, Permissions permissions) {
     if (::access(hostPath.c_str(), W_OK) != 0 && errno != ENOENT)
         return false;
     const std::string folder = FolderOfHost(hostPath);
+    // The umask takes its part of either mode when the file is created.
+    const mode_t mode = permissions == Permissions::Executable ? 0777 : 0666;
     std::string named;
-    int opened = OpenUnnamed(folder);
+    int opened = OpenUnnamed(folder, mode);
     if (opened < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        opened = OpenNamed(hostPath, named);
+        opened = OpenNamed(hostPath, mode, named);
     const Descriptor fd(opened);
-    const bool replaced = fd.get() >= 0 && WriteNewFile(fd.get(), hostPath, bytes) &&
+    const bool replaced = fd.get() >= 0 && WriteNewFile(fd.get(), hostPath, bytes, permissions) &&
                           (!named.empty() || GiveName(fd.get(), hostPath, named)) &&
                           ::rename(named.c_str(), hostPath.c_str()) == 0;
     if (!replaced && !named.empty())

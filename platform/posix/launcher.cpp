@@ -1,7 +1,7 @@
 #include "platform/launcher.h"
-#include "text/qtext.h"
 
 #include "platform/filesystem.h"
+#include "text/qtext.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -16,6 +16,10 @@ public:
         const std::optional<std::string> host = HostPath(programPath);
         if (host)
             QDesktopServices::openUrl(QUrl::fromLocalFile(text::HostQString(*host)));
+    }
+    // "mailto:..." keeps its scheme; "www.example.com/x" gets "http://".
+    void openAddress(const std::string& address) override {
+        QDesktopServices::openUrl(QUrl::fromUserInput(text::ToQString(address)));
     }
 };
 

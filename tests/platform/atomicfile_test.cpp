@@ -59,6 +59,18 @@ TEST_F(ReplaceFile, KeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(mode(folder / "n.INI"), 0644u);
 }
 
+TEST_F(ReplaceFile, MakesAnExecutableFileWhateverTheOldOneWas) {
+    const std::string existing = folder.file("s.desktop", oldText);
+    chmod(existing.c_str(), 0640);
+    const mode_t previous = umask(027);
+    EXPECT_TRUE(ReplaceHostFile(existing, "new", Permissions::Executable));
+    EXPECT_TRUE(ReplaceHostFile(folder / "n.desktop", "new", Permissions::Executable));
+    umask(previous);
+    EXPECT_EQ(mode(existing), 0750u);
+    EXPECT_EQ(mode(folder / "n.desktop"), 0750u);
+    EXPECT_EQ(contents(existing), "new");
+}
+
 TEST_F(ReplaceFile, AFailureLeavesTheOldStateAndNoTemporaryFile) {
     folder.file("s.INI", oldText);
     folder.folder("taken/inner");

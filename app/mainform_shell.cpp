@@ -1,0 +1,46 @@
+// The shell commands: shortcuts to the program itself and the help menu.
+#include "app/linkfile.h"
+#include "app/mainform.h"
+#include "app/messagebox.h"
+#include "platform/filesystem.h"
+#include "platform/launcher.h"
+#include "platform/shortcut.h"
+#include "shell/maker.h"
+#include "text/cp932_codec.h"
+#include "text/qtext.h"
+
+void TForm1::CreateShortcut(int kind, const std::string& fileName, const std::string& workFolder,
+                            const std::string& target) {
+    platform::WriteShortcut(kind, fileName, workFolder, target);
+}
+
+// The running executable, started in its own folder.
+void TForm1::createOwnShortcut(int kind) {
+    const std::string executable = platform::ExecutablePath();
+    const std::string name =
+        text::Utf8ToCp932("ﾃｯｼﾊﾞｰ") + std::string(platform::ShortcutExtension());
+    CreateShortcut(kind, name, FolderOf(executable), executable);
+}
+
+void TForm1::DeskTop_setClick() {
+    createOwnShortcut(platform::kDesktopFolder);
+}
+
+void TForm1::SendTo_setClick() {
+    createOwnShortcut(platform::kSendToFolder);
+}
+
+void TForm1::Menu_hpClick() {
+    platform::CurrentLauncher().openAddress(maker::kHomePage);
+}
+
+void TForm1::Menu_addClick() {
+    platform::CurrentLauncher().openAddress(std::string("mailto:") + maker::kMailAddress);
+}
+
+void TForm1::Menu_verClick() {
+    const QString title = titleText();
+    ShowMessageBox(this, BoxIcon::Program, title,
+                   title + u'\n' + text::ToQString(maker::kRightsNotice), {BoxButton::Ok},
+                   BoxPlace::System);
+}
