@@ -38,8 +38,9 @@ std::string TrimSpacesAndPeriods(const std::string& segment) {
     return segment.substr(0, end);
 }
 
-// "." and ".." are resolved first; then, unless the path ends in a separator,
-// the final segment loses its trailing spaces and periods ("A./." is "A").
+// "." and ".." are resolved first; then the final segment loses its trailing
+// spaces and periods ("A./." is "A"), with or without a separator after it, so
+// that a path reads the same once formatted without that separator.
 void AppendPieces(ProgramPath& path, std::string_view rest) {
     const auto pieces = SplitPieces(rest);
     for (const std::string_view piece : pieces) {
@@ -50,7 +51,7 @@ void AppendPieces(ProgramPath& path, std::string_view rest) {
         else if (!path.segments.empty())
             path.segments.pop_back();
     }
-    if (pieces.back().empty() || path.segments.empty())
+    if (path.segments.empty())
         return;
     path.segments.back() = TrimSpacesAndPeriods(path.segments.back());
     if (path.segments.back().empty())
