@@ -51,11 +51,13 @@ void AppendPieces(ProgramPath& path, std::string_view rest) {
         else if (!path.segments.empty())
             path.segments.pop_back();
     }
-    if (path.segments.empty())
-        return;
-    path.segments.back() = TrimSpacesAndPeriods(path.segments.back());
-    if (path.segments.back().empty())
+    // A segment of periods and spaces only vanishes; the one before it is then final.
+    while (!path.segments.empty()) {
+        path.segments.back() = TrimSpacesAndPeriods(path.segments.back());
+        if (!path.segments.back().empty())
+            return;
         path.segments.pop_back();
+    }
 }
 
 // The path that a drive-qualified path ("C:\A", "C:A") starts from.

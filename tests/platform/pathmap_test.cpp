@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"C:\\NC\\ .", "C:\\NC"}, FormCase{"c:\\nc", "C:\\nc"},
         // The final segment is trimmed after "." and ".." are resolved.
         FormCase{"C:\\NC\\A.NC./.", "C:\\NC\\A.NC"}, FormCase{"C:\\A. \\B\\..", "C:\\A"},
-        FormCase{"C:\\NC\\A. \\", "C:\\NC\\A"},
+        FormCase{"C:\\NC\\A. \\", "C:\\NC\\A"}, FormCase{"C:\\NC\\A.\\...", "C:\\NC\\A"},
         FormCase{"A.NC", "D:\\WORK\\SUB\\A.NC"}, FormCase{"sub\\A.NC", "D:\\WORK\\SUB\\sub\\A.NC"},
         FormCase{"..\\B", "D:\\WORK\\B"}, FormCase{"\\NC\\A", "D:\\NC\\A"},
         FormCase{"/NC/A", "D:\\NC\\A"}, FormCase{"d:A", "D:\\WORK\\SUB\\A"},
