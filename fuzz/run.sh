@@ -35,7 +35,7 @@ for target in "${targets[@]}"; do
         status=1
         echo "   finding in $findings (log: $out/$target.log)"
     fi
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' "$out/$target.log" |
+    grep -aE '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+[[:space:]]+DONE)' "$out/$target.log" |
         sed 's/^/   /'
 done
 exit $status
