@@ -17,10 +17,6 @@
 namespace fuzz {
 namespace {
 
-bool IsPrefix(std::string_view prefix, std::string_view of) {
-    return of.substr(0, prefix.size()) == prefix;
-}
-
 // The link file's text as its lines must give it back: up to the first NUL,
 // each line end one "\n", no line end after the last line.
 std::string ExpectedLines(std::string_view bytes) {
@@ -45,7 +41,7 @@ Finding CheckShownLine(const std::string& line) {
         return "the shown part is longer than the line or the limit";
     if (shown < display.size() && text::IsTrailPosition(display, shown))
         return "the shown part ends inside a double-byte character";
-    if (!IsPrefix(EntryLabel(display), display) || !IsPrefix(FolderOf(display), display))
+    if (!display.starts_with(EntryLabel(display)) || !display.starts_with(FolderOf(display)))
         return "the label or the folder is not the start of the line";
     if (!EntryLabel(display).empty() && !text::Contains(display, "FILE="))
         return "a line without \"FILE=\" has a label";
@@ -143,7 +139,7 @@ Finding CheckHostPath(std::string_view bytes) {
             return "a normalised path normalises to another";
     }
     if (const std::optional<std::string> host = platform::HostPath(bytes)) {
-        if (!IsPrefix(fixture.root(), *host) || host->find('\0') != std::string::npos)
+        if (!host->starts_with(fixture.root()) || host->find('\0') != std::string::npos)
             return "a host path lies outside its drive or holds a NUL";
         platform::ProgramPathOf(*host);
     }

@@ -5,13 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace fuzz {
 
 HostFixture::HostFixture() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "tessivar-fuzz-XXXXXX").string();
-    m_root = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    // Without its own folder the library would land in the current one.
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no temporary folder for drive C: at " + pattern);
+    m_root = pattern;
     const std::filesystem::path root(m_root);
     for (const char* folder : {"WORK", "NC/TW", "NC/Jk", "NC/jk", "NC/ソフト", "nc2/REL"})
         std::filesystem::create_directories(root / folder);
