@@ -2,6 +2,7 @@
 
 #include "text/cp932_codec.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace cli {
@@ -12,17 +13,50 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() || folder.back() == '\\' ? folder + name : folder + '\\' + name;
 }
 
+std::string NameReason(platform::NameFault fault) {
+    using Fault = platform::NameFault;
+    switch (fault) {
+    case Fault::Character:
+        return "it holds one of \\ / : * ? \" < > |";
+    case Fault::Ending:
+        return "it ends in a period or a space";
+    case Fault::Length:
+        return "it is too long";
+    case Fault::Device:
+        return "it is a reserved device name";
+    case Fault::Refused:
+        return "the medium refuses it";
+    case Fault::None:
+        break;
+    }
+    return {};
+}
+
 std::string ReasonOf(const platform::CopyError& error) {
     using Kind = platform::CopyError::Kind;
     switch (error.kind) {
     case Kind::SameFile:
         return "source and target are the same file";
+    case Kind::NotFile:
+        return "not a regular file";
+    case Kind::Name:
+        return "name not allowed on a Windows medium: " + NameReason(error.name);
     case Kind::Read:
         return std::string("cannot read: ") + std::strerror(error.code);
+    case Kind::Flush:
+        return std::string("cannot flush the copied data to the medium: ") +
+               std::strerror(error.code);
     case Kind::Write:
         break;
     }
+    if (error.code == ENOSPC || error.code == EDQUOT)
+        return "no space left on the medium";
     return std::string("cannot write: ") + std::strerror(error.code);
+}
+
+// The path that a failure is about: the source, or the folder whose medium failed.
+std::string SubjectOf(const platform::CopyJob& job, const platform::CopyError& error) {
+    return error.kind == platform::CopyError::Kind::Flush ? job.targetFolder : SourceOf(job);
 }
 
 } // namespace
@@ -75,7 +109,7 @@ CopyReport::Replace CopyReport::replace(const platform::CopyJob& job, const plat
 CopyReport::OnError CopyReport::failed(const platform::CopyJob& job,
                                        const platform::CopyError& error) {
     ++m_problems;
-    report("failed", SourceOf(job), ReasonOf(error));
+    report("failed", SubjectOf(job, error), ReasonOf(error));
     return OnError::Skip;
 }
 

@@ -12,14 +12,28 @@
 
 namespace platform {
 
+// Why a name cannot be given to a file on a Windows medium.
+enum class NameFault {
+    None,
+    Character, // one of \ / : * ? " < > | or a control character
+    Ending,    // ends in a period or a space
+    Length,    // longer than 255 UTF-16 units
+    Device,    // a reserved device name (CON, NUL, COM1, ...)
+    Refused,   // the medium itself would not take it
+};
+
 struct CopyError {
     enum class Kind {
         Read,     // the source is missing or cannot be read
         Write,    // the target cannot be created, written or put in place
         SameFile, // source and target are one file
+        NotFile,  // the source is a FIFO, socket or device: never read
+        Name,     // the name cannot stand on a Windows medium (see `name`)
+        Flush,    // the destination's medium did not take the copied data
     };
     Kind kind = Kind::Read;
-    int code = 0; // errno; 0 for SameFile
+    int code = 0; // errno for Read, Write and Flush; 0 otherwise
+    NameFault name = NameFault::None;
 };
 
 struct CopyJob {
@@ -58,6 +72,8 @@ public:
     virtual void finished(const CopyJob& /*job*/) {}
     // Checked before each job and between chunks of a file.
     virtual bool cancelled() { return false; }
+    // Every job has run; the medium is being flushed.
+    virtual void flushing() {}
     // The target of a file exists. `onlyFile` when the copy has this one file.
     virtual Replace replace(const CopyJob& job, const FileFacts& existing,
                             const FileFacts& incoming, bool onlyFile) = 0;
@@ -73,8 +89,10 @@ std::vector<CopyJob> PlanCopy(const std::vector<std::string>& sources,
                               const std::string& destination);
 
 // Runs the jobs of PlanCopy, asking `client` before replacing a file and after
-// each error. Returns true when anything was aborted: cancelled, or a file kept
-// from being copied by "no" or "skip".
+// each error, then flushes the destination's medium, so that what was reported
+// copied is on the device when this returns; a flush that fails is an error of
+// a job for the destination folder itself. Returns true when anything was
+// aborted: cancelled, failed, or a file kept from being copied by "no" or "skip".
 bool RunCopy(const std::vector<std::string>& sources, const std::string& destination,
              CopyClient& client);
 

@@ -8,10 +8,11 @@ fail() {
     exit 1
 }
 
-# Packages every build needs; test.sh adds the test libraries and the desktop
-# entry validator, run.sh the desktop opener that hands a program file to its editor.
+# Packages every build needs; test.sh adds the test libraries, the desktop
+# entry validator and a FAT32 card for the copy's tests (mkfs.vfat, fusefat),
+# run.sh the desktop opener that hands a program file to its editor.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
-TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils dosfstools fusefat)
 RUN_PACKAGES=(xdg-utils)
 
 ensure_packages() {

@@ -2,10 +2,12 @@
 
 #include "platform/posix/copyfile.h"
 #include "platform/posix/hostfs.h"
+#include "platform/posix/pendingfile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,20 +15,7 @@ namespace platform {
 
 namespace {
 
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : m_fd(fd) {}
-    ~FileHandle() {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using posix::Descriptor;
 
 FileFacts FactsOf(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec,
@@ -37,6 +26,55 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Opens a source that is a regular file, without blocking: a FIFO, socket or
+// device is refused before it is opened, and again if it took the file's
+// place meanwhile. -1 with `error` set otherwise.
+int OpenRegular(const std::string& path, struct stat& info, CopyError& error) {
+    if (stat(path.c_str(), &info) != 0) {
+        error = {CopyError::Kind::Read, errno};
+        return -1;
+    }
+    const int fd = S_ISREG(info.st_mode) ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd < 0 && S_ISREG(info.st_mode)) {
+        error = {CopyError::Kind::Read, errno};
+        return -1;
+    }
+    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    error = S_ISDIR(info.st_mode) ? CopyError{CopyError::Kind::Read, EISDIR}
+                                  : CopyError{CopyError::Kind::NotFile, 0};
+    return -1;
+}
+
+// The media that took copied files, each flushed once at the end: far
+// cheaper than flushing every file, and "copied" still means on the device.
+class Media {
+public:
+    void wrote(const CopyJob& job) {
+        CopyJob folder;
+        folder.targetFolder = job.targetFolder;
+        folder.target = posix::HostFolderOf(job.target);
+        struct stat info;
+        if (stat(folder.target.c_str(), &info) == 0 && m_devices.insert(info.st_dev).second)
+            m_folders.push_back(std::move(folder));
+    }
+
+    // Calls `failed` with a job for a folder whose medium did not take its data.
+    template <typename Failed> void flush(Failed failed) const {
+        for (const CopyJob& folder : m_folders) {
+            const Descriptor fd(open(folder.target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (fd.get() < 0 || syncfs(fd.get()) != 0)
+                failed(folder, CopyError{CopyError::Kind::Flush, errno});
+        }
+    }
+
+private:
+    std::set<dev_t> m_devices;
+    std::vector<CopyJob> m_folders; // a folder on each medium
+};
+
 class CopyRun {
 public:
     CopyRun(std::vector<CopyJob> jobs, CopyClient& client)
@@ -44,20 +82,28 @@ public:
 
     bool run() {
         m_client.planned(m_jobs);
-        for (std::size_t i = 0; i < m_jobs.size(); ++i) {
-            if (m_client.cancelled())
-                return true;
-            if (insideSkippedFolder(m_jobs[i]))
-                continue;
-            m_client.starting(i);
-            if (runJob(m_jobs[i]) == Step::Stop)
-                return true;
-        }
+        runJobs();
+        m_client.flushing();
+        m_media.flush([&](const CopyJob& folder, const CopyError& error) { fail(folder, error); });
         return m_aborted;
     }
 
 private:
     enum class Step { Next, Stop };
+
+    void runJobs() {
+        for (std::size_t i = 0; i < m_jobs.size(); ++i) {
+            if (m_client.cancelled()) {
+                m_aborted = true;
+                return;
+            }
+            if (insideSkippedFolder(m_jobs[i]))
+                continue;
+            m_client.starting(i);
+            if (runJob(m_jobs[i]) == Step::Stop)
+                return;
+        }
+    }
 
     Step runJob(const CopyJob& job) {
         if (job.error)
@@ -74,12 +120,12 @@ private:
     }
 
     Step copyFile(const CopyJob& job) {
-        const FileHandle in(open(job.source.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat source;
-        if (in.get() < 0 || fstat(in.get(), &source) != 0)
-            return fail(job, {CopyError::Kind::Read, errno});
-        if (S_ISDIR(source.st_mode))
-            return fail(job, {CopyError::Kind::Read, EISDIR});
+        CopyError refused;
+        const Descriptor in(OpenRegular(job.source, source, refused));
+        if (in.get() < 0)
+            return fail(job, refused);
+        cleanFolderOf(job);
         struct stat existing;
         const bool replacing = job.targetTaken && stat(job.target.c_str(), &existing) == 0;
         if (replacing) {
@@ -94,7 +140,18 @@ private:
             posix::CopyFileTo(in.get(), source, job.target, replacing, m_client);
         if (result.cancelled)
             return stop();
-        return result.error ? fail(job, *result.error) : done(job);
+        if (result.error)
+            return fail(job, *result.error);
+        m_media.wrote(job);
+        return done(job);
+    }
+
+    // Temporaries that a killed copy left in a target folder go before the
+    // first file is copied there.
+    void cleanFolderOf(const CopyJob& job) {
+        const std::string folder = posix::HostFolderOf(job.target);
+        if (m_cleaned.insert(folder).second)
+            posix::RemoveStaleTemporaries(folder);
     }
 
     Step done(const CopyJob& job) {
@@ -142,6 +199,8 @@ private:
     std::vector<CopyJob> m_jobs;
     CopyClient& m_client;
     std::vector<std::string> m_skippedFolders; // each ends in "/"
+    std::set<std::string> m_cleaned; // target folders rid of stale temporaries
+    Media m_media;
     bool m_aborted = false;
     bool m_yesToAll = false;
 };

@@ -2,13 +2,11 @@
 
 #include "platform/posix/hostfs.h"
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace platform::posix {
@@ -26,6 +24,13 @@ CopyError WriteError(int code) {
     return {CopyError::Kind::Write, code};
 }
 
+// A write into a file that is open for writing is refused for want of room:
+// permissions were settled when it was opened. FUSE drivers of FAT cards
+// answer EPERM when the card is full, so that too is a full medium.
+CopyError DataWriteError(int code) {
+    return WriteError(code == EPERM || code == EACCES || code == EDQUOT ? ENOSPC : code);
+}
+
 // The errors of copy_file_range that say "not here": the fallback copies then.
 bool KernelCopyUnsupported(int code) {
     return code == EXDEV || code == EINVAL || code == ENOSYS || code == EOPNOTSUPP ||
@@ -35,98 +40,8 @@ bool KernelCopyUnsupported(int code) {
 // copy_file_range does not tell which side failed; these are the target's.
 CopyError KernelCopyError(int code) {
     const bool writeSide = code == ENOSPC || code == EDQUOT || code == EFBIG || code == EROFS;
-    return writeSide ? WriteError(code) : ReadError(code);
+    return writeSide ? DataWriteError(code) : ReadError(code);
 }
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// A file being written in the target's folder, removed unless committed.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& folder, mode_t mode, Temporary kind) : m_folder(folder) {
-        if (kind == Temporary::Unnamed) {
-            m_fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-            if (m_fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-                return;
-        }
-        m_fd = createNamed(mode);
-    }
-    ~TemporaryFile() {
-        if (m_fd >= 0)
-            close(m_fd);
-        if (!m_name.empty())
-            unlink(m_name.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int fd() const { return m_fd; }
-
-    // Gives the whole file the target's name; errno when it fails.
-    int commit(const std::string& target, bool replacing) {
-        if (m_name.empty() && !linkUnder(replacing ? std::string() : target))
-            return errno;
-        const int closed = close(std::exchange(m_fd, -1));
-        if (!m_name.empty() && (closed != 0 || !renameOver(target, replacing)))
-            return errno;
-        m_name.clear();
-        return 0;
-    }
-
-private:
-    // A new file under a hidden name of ours; -1 with errno on failure.
-    int createNamed(mode_t mode) {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            m_name = nextName();
-            const int fd = open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd >= 0)
-                return fd;
-            if (errno != EEXIST)
-                break;
-        }
-        m_name.clear();
-        return -1;
-    }
-
-    // Renames the named temporary to `target`, which must not exist unless
-    // `replacing`: a name taken meanwhile is kept, as linkat keeps it.
-    bool renameOver(const std::string& target, bool replacing) const {
-        if (replacing)
-            return rename(m_name.c_str(), target.c_str()) == 0;
-        if (renameat2(AT_FDCWD, m_name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
-        return errno == EINVAL && link(m_name.c_str(), target.c_str()) == 0;
-    }
-
-    // Links the unnamed file in as `name`, or under a hidden name of ours when
-    // `name` is empty (to be renamed over the target then).
-    bool linkUnder(const std::string& name) {
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string linked = name.empty() ? nextName() : name;
-            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, linked.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                m_name = name.empty() ? linked : std::string();
-                return true;
-            }
-            if (errno != EEXIST || !name.empty())
-                break;
-        }
-        return false;
-    }
-
-    std::string nextName() const {
-        static std::atomic<unsigned> counter{0};
-        return JoinHost(m_folder, ".tessivar-" + std::to_string(getpid()) + '-' +
-                                      std::to_string(counter++) + ".tmp");
-    }
-
-    std::string m_folder;
-    std::string m_name; // of a named temporary; empty for an unnamed one
-    int m_fd = -1;
-};
 
 bool WriteAll(int out, const char* data, std::size_t size) {
     while (size > 0) {
@@ -173,7 +88,7 @@ private:
             return {0, ReadError(errno)};
         const auto bytes = static_cast<std::size_t>(got);
         if (!WriteAll(m_out, m_buffer.data(), bytes))
-            return {0, WriteError(errno)};
+            return {0, DataWriteError(errno)};
         return {bytes, {}};
     }
 
@@ -197,29 +112,40 @@ FileCopyResult Fill(int in, int out, const struct stat& source, CopyClient& clie
         done += chunk.bytes;
         client.copied(done);
     }
-    const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    const timespec times[2] = {source.st_atim, source.st_mtim};
     if (futimens(out, times) != 0)
         return {false, WriteError(errno)};
     return {};
 }
 
-} // namespace
-
-Temporary HostTemporary() {
-    static const Temporary kind =
-        access("/proc/self/fd", X_OK) == 0 ? Temporary::Unnamed : Temporary::Named;
-    return kind;
+// The temporary was written under a name of ours, so a failure to give it
+// the target's name is the medium refusing that name (FUSE drivers of FAT
+// cards answer EPERM for names they cannot write) unless it says otherwise.
+CopyError CommitError(int code, bool replacing) {
+    const bool nameRefused = code == EINVAL || code == EILSEQ || code == ENAMETOOLONG ||
+                             (code == EPERM && !replacing);
+    return nameRefused ? CopyError{CopyError::Kind::Name, 0, NameFault::Refused}
+                       : WriteError(code);
 }
+
+} // namespace
 
 FileCopyResult CopyFileTo(int in, const struct stat& source, const std::string& target,
                           bool replacing, CopyClient& client, Temporary temporary) {
-    TemporaryFile out(FolderOf(target), source.st_mode & 0777, temporary);
+    PendingFile out(HostFolderOf(target), source.st_mode & 0777, temporary);
     if (out.fd() < 0)
         return {false, WriteError(errno)};
     FileCopyResult result = Fill(in, out.fd(), source, client);
-    if (!result.cancelled && !result.error) {
-        if (const int failed = out.commit(target, replacing))
-            result.error = WriteError(failed);
+    if (result.cancelled || result.error)
+        return result;
+    const bool renamed = out.named();
+    if (const int failed = out.commit(target, replacing)) {
+        result.error = CommitError(failed, replacing);
+    } else if (renamed) {
+        // Some drivers stamp a renamed file with the time of the rename; the
+        // file is whole either way, so a failure here costs only the time.
+        const timespec times[2] = {source.st_atim, source.st_mtim};
+        utimensat(AT_FDCWD, target.c_str(), times, 0);
     }
     return result;
 }

@@ -4,6 +4,7 @@
 // only when whole.
 
 #include "platform/copyengine.h"
+#include "platform/posix/pendingfile.h"
 
 #include <string>
 #include <sys/stat.h>
@@ -14,15 +15,6 @@ struct FileCopyResult {
     bool cancelled = false;
     std::optional<CopyError> error;
 };
-
-enum class Temporary {
-    Unnamed, // O_TMPFILE, linked in when whole: a killed copy leaves nothing
-    Named,   // a hidden name of ours, renamed when whole
-};
-
-// Unnamed where the host can link an open file in (/proc mounted), else Named.
-// A folder whose file system has no unnamed files falls back to Named.
-Temporary HostTemporary();
 
 // Copies the open file `in` (described by `source`) to the host path `target`,
 // which is replaced only when `replacing`: a name that is taken otherwise is a

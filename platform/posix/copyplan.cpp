@@ -2,6 +2,7 @@
 #include "platform/filesystem.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
+#include "platform/windowsname.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -171,6 +172,8 @@ void Planner::addEntry(const Entry& entry, const Place& to, TargetNames& names) 
         const auto [name, taken] = names.targetFor(HostName(entry.self.host));
         job.target = posix::JoinHost(to.host, name);
         job.targetTaken = taken;
+        if (const NameFault fault = WindowsNameFault(name); fault != NameFault::None)
+            job.error = CopyError{CopyError::Kind::Name, 0, fault};
     }
     const FolderId id{info.st_dev, info.st_ino};
     if (job.isFolder && std::find(m_ancestors.begin(), m_ancestors.end(), id) != m_ancestors.end())

@@ -29,6 +29,24 @@ QString Facts(const FileFacts& facts) {
     return QStringLiteral("%1 バイト、%2 更新").arg(Number(facts.size), when);
 }
 
+QString NameReason(NameFault fault) {
+    switch (fault) {
+    case NameFault::Character:
+        return QStringLiteral("名前に次の文字は使えません: \\ / : * ? \" < > |");
+    case NameFault::Ending:
+        return QStringLiteral("名前の末尾にピリオドや空白は使えません。");
+    case NameFault::Length:
+        return QStringLiteral("名前が長すぎます。");
+    case NameFault::Device:
+        return QStringLiteral("この名前はデバイス名として予約されています。");
+    case NameFault::Refused:
+        return QStringLiteral("コピー先のメディアがこの名前を受け付けません。");
+    case NameFault::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString Copying(const CopyJob& job) {
@@ -57,6 +75,17 @@ QString ReplaceQuestion(const CopyJob& job, const FileFacts& existing, const Fil
 QString ErrorText(const CopyJob& job, const CopyError& error) {
     const QString kind = job.isFolder ? QStringLiteral("フォルダー") : QStringLiteral("ファイル");
     switch (error.kind) {
+    case CopyError::Kind::NotFile:
+        return QStringLiteral("%1は通常のファイルではありません (パイプ、ソケット、デバイスなど)。"
+                              "コピーできません。")
+            .arg(SourcePath(job));
+    case CopyError::Kind::Name:
+        return QStringLiteral("%1%2はフォルダー%3に作成できません。\n\n%4")
+            .arg(kind, Quoted(job.name), Quoted(job.targetFolder), NameReason(error.name));
+    case CopyError::Kind::Flush:
+        return QStringLiteral("フォルダー%1へのデータの書き込みを完了できません。"
+                              "コピーしたファイルは完全でない可能性があります。\n\n%2")
+            .arg(Quoted(job.targetFolder), Reason(error.code));
     case CopyError::Kind::Read:
         return QStringLiteral("%1%2を読み取れません。\n\n%3")
             .arg(kind, SourcePath(job), Reason(error.code));

@@ -10,6 +10,7 @@ namespace platform::posix::copytext {
 inline const QString ProgressCaption = QStringLiteral("ファイルのコピー");
 inline const QString Preparing = QStringLiteral("コピーの準備をしています...");
 inline const QString Cancelling = QStringLiteral("キャンセルしています...");
+inline const QString Flushing = QStringLiteral("コピー先への書き込みを完了しています...");
 inline const QString ReplaceCaption = QStringLiteral("ファイルの置き換えの確認");
 inline const QString ErrorCaption = QStringLiteral("コピーのエラー");
 

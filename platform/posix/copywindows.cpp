@@ -77,6 +77,12 @@ void CopyProgressWindow::showStatus(const CopyStatus& status) {
     setElided(m_route, copytext::Route(job));
     m_count->setText(copytext::Count(status.current, status.count));
     m_bar->setValue(status.permille);
+    if (status.flushing) {
+        // The flush cannot be interrupted, and every file is copied by now.
+        m_cancel->setEnabled(false);
+        m_file->setText(copytext::Flushing);
+        m_bar->setValue(m_bar->maximum());
+    }
 }
 
 void CopyProgressWindow::reject() {

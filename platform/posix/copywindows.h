@@ -22,6 +22,7 @@ struct CopyStatus {
     std::size_t current = 0; // 1-based number of the file under way
     std::size_t count = 0;
     int permille = 0;
+    bool flushing = false; // every file is copied; the medium is being flushed
 };
 
 class CopyProgressWindow final : public QDialog {

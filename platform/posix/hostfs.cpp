@@ -72,6 +72,13 @@ std::optional<std::vector<std::string>> FolderEntries(const std::string& folder)
     return names;
 }
 
+std::string HostFolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
 std::string JoinHost(std::string_view folder, std::string_view name) {
     std::string joined(folder);
     if (joined.empty() || joined.back() != '/')

@@ -40,6 +40,9 @@ std::optional<std::string> WorkingFolder();
 // The names in a host folder, without "." and ".."; nullopt when it cannot be read.
 std::optional<std::vector<std::string>> FolderEntries(const std::string& folder);
 
+// The folder part of a host path: "/" for an entry of the root, "." for a bare name.
+std::string HostFolderOf(std::string_view path);
+
 // `folder` + "/" + `name`, without doubling the slash of the root.
 std::string JoinHost(std::string_view folder, std::string_view name);
 

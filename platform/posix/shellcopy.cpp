@@ -63,6 +63,10 @@ public:
         m_bytes = bytes;
     }
     bool cancelled() override { return m_cancel; }
+    void flushing() override {
+        const std::lock_guard lock(m_mutex);
+        m_status.flushing = true;
+    }
 
     Replace replace(const CopyJob& job, const FileFacts& existing, const FileFacts& incoming,
                     bool onlyFile) override {

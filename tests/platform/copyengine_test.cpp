@@ -1,4 +1,5 @@
 #include "platform/copyengine.h"
+#include "platform/posix/pendingfile.h"
 #include "tests/platform/copyfixture.h"
 #include "tests/platform/scriptedcopyclient.h"
 #include "tests/support/withoutaccessoverride.h"
@@ -6,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -281,6 +283,64 @@ TEST_F(CopyEngineTest, AMissingDestinationFailsEachFile) {
     ASSERT_EQ(client.failures.size(), 2u);
     EXPECT_EQ(client.failures[1].error.kind, CopyError::Kind::Write);
     EXPECT_FALSE(std::filesystem::exists(c / "NONE"));
+}
+
+// A FIFO without a writer would block a reader for ever, a device would be
+// read without end: neither is opened for reading.
+TEST_F(CopyEngineTest, OnlyRegularFilesAreCopied) {
+    ASSERT_EQ(mkfifo((c / "SRC/PIPE.NC").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", c / "SRC/ZERO.NC");
+    c.file("SRC/A.NC", "a");
+    client.onErrors = {OnError::Skip, OnError::Skip};
+    EXPECT_TRUE(copy({"C:\\SRC\\PIPE.NC", "C:\\SRC\\ZERO.NC", "C:\\SRC\\A.NC"}));
+    ASSERT_EQ(client.failures.size(), 2u);
+    for (const auto& failure : client.failures)
+        EXPECT_EQ(failure.error.kind, CopyError::Kind::NotFile) << failure.name;
+    EXPECT_EQ(entries(c / "DST"), Names{"A.NC"});
+}
+
+// Windows media refuse these names; the copy refuses them on every medium,
+// each as an error of its own, and copies the rest.
+TEST_F(CopyEngineTest, NamesAWindowsMediumCannotHoldAreErrorsOfTheirOwn) {
+    c.file("SRC/IN/A:B.NC", "colon");
+    c.file("SRC/IN/END.", "period");
+    c.file("SRC/IN/CON.NC", "device");
+    c.file("SRC/IN/BAD|DIR/X.NC", "inside");
+    c.file("SRC/IN/GOOD.NC", "good");
+    client.onErrors.assign(4, OnError::Skip);
+    EXPECT_TRUE(copy({"C:\\SRC\\IN\\*"}));
+    std::map<std::string, NameFault> faults;
+    for (const auto& failure : client.failures) {
+        EXPECT_EQ(failure.error.kind, CopyError::Kind::Name) << failure.name;
+        faults[failure.name] = failure.error.name;
+    }
+    EXPECT_EQ(faults, (std::map<std::string, NameFault>{{"A:B.NC", NameFault::Character},
+                                                        {"BAD|DIR", NameFault::Character},
+                                                        {"CON.NC", NameFault::Device},
+                                                        {"END.", NameFault::Ending}}));
+    EXPECT_EQ(entries(c / "DST"), Names{"GOOD.NC"});
+}
+
+// A copy killed on a medium without unnamed files leaves its temporary: the
+// next copy into that folder removes those of processes of this machine that
+// are gone, and nothing else.
+TEST_F(CopyEngineTest, TemporariesOfKilledCopiesGoWithTheNextCopy) {
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string stale = posix::TemporaryNameOf(gone, 3);
+    const std::string live = posix::TemporaryNameOf(getpid(), 900);
+    const std::string foreign = ".tessivar-elsewhere-" + std::to_string(gone) + "-3.tmp";
+    const std::string folder = posix::TemporaryNameOf(gone, 4);
+    for (const std::string& name : {stale, live, foreign, std::string(".tessivar-x.tmp")})
+        c.file("DST/" + name, "part");
+    c.folder("DST/" + folder);
+    c.file("SRC/A.NC", "a");
+    EXPECT_FALSE(copy({"C:\\SRC\\A.NC"}));
+    Names left = {".tessivar-x.tmp", "A.NC", foreign, folder, live};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(entries(c / "DST"), left);
 }
 
 } // namespace

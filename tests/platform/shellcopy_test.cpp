@@ -7,10 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -139,25 +137,36 @@ TEST_F(ShellCopyTest, CancelAtAnErrorStopsTheRest) {
     EXPECT_TRUE(entries(c / "DST").empty());
 }
 
-// The first source is a pipe that the copy reads only as fast as the test
-// writes to it, so the progress window's cancel comes in the middle of it.
+// The replace question holds the copy while the progress window's cancel is
+// pressed; the copy then stops before it writes anything.
 TEST_F(ShellCopyTest, CancelInTheProgressWindowStopsAtOnce) {
-    ASSERT_EQ(mkfifo((c / "SRC/PIPE.NC").c_str(), 0644), 0);
-    const int writer = open((c / "SRC/PIPE.NC").c_str(), O_RDWR);
-    ASSERT_GE(writer, 0);
-    c.file("SRC/NEXT.NC", "next");
+    twoFilesToReplace();
     bool pressed = false;
-    QTimer::singleShot(0, [&] {
+    const ModalAnswerer answerer({[&](QWidget* box) {
         QWidget* progress = ProgressWindow();
         pressed = progress && PressButton(progress, u"キャンセル"_qs);
-        EXPECT_EQ(write(writer, "part", 4), 4);
-        close(writer);
-    });
-    const ModalAnswerer answerer(QStringList{});
-    EXPECT_TRUE(copy({"C:\\SRC\\PIPE.NC", "C:\\SRC\\NEXT.NC"}));
+        PressButton(box, u"はい(&Y)"_qs);
+    }});
+    EXPECT_TRUE(copy({"C:\\SRC\\A.NC", "C:\\SRC\\B.NC"}));
     EXPECT_TRUE(pressed);
     EXPECT_EQ(answerer.unexpected(), 0);
-    EXPECT_TRUE(entries(c / "DST").empty());
+    EXPECT_EQ(contents(c / "DST/A.NC"), "old A");
+    EXPECT_EQ(contents(c / "DST/B.NC"), "old B");
+    EXPECT_EQ(entries(c / "DST"), (Names{"A.NC", "B.NC"}));
+}
+
+// A pipe with no writer would block a reader for ever: it is that file's
+// error, and the next file still copies.
+TEST_F(ShellCopyTest, APipeIsAnErrorAndNeverHangsTheCopy) {
+    ASSERT_EQ(mkfifo((c / "SRC/PIPE.NC").c_str(), 0644), 0);
+    c.file("SRC/NEXT.NC", "next");
+    const auto seen = AnswerModals({u"スキップ"_qs}, [&] {
+        EXPECT_TRUE(copy({"C:\\SRC\\PIPE.NC", "C:\\SRC\\NEXT.NC"}));
+    });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.contains(u"通常のファイルではありません"_qs))
+        << seen[0].text.toStdString();
+    EXPECT_EQ(entries(c / "DST"), Names{"NEXT.NC"});
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// A FAT32 memory card for the copy's tests: a small image made by mkfs.vfat,
+// mounted through fusefat in a temporary folder. A test writes onto it, takes
+// the card out and puts it in again (remount) to read what really reached the
+// medium. Where FUSE cannot be used, the constructor throws and says why, so
+// that the test fails rather than passing without the card.
+
+#include "tests/support/tempfolder.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform::test {
+
+class FatMedium {
+public:
+    explicit FatMedium(std::size_t mebibytes = 8);
+    ~FatMedium();
+    FatMedium(const FatMedium&) = delete;
+    FatMedium& operator=(const FatMedium&) = delete;
+
+    // The mounted card's root folder (a host path).
+    const std::string& root() const { return m_root; }
+    // The host path of `relative` on the card.
+    std::string operator/(std::string_view relative) const;
+
+    // Unmounts, waits for the driver to write everything and end, mounts again.
+    void remount();
+
+private:
+    void mount();
+    void unmount();
+
+    TempFolder m_folder; // the image and the mount point
+    std::string m_image;
+    std::string m_root;
+    std::string m_fusefat;
+    std::string m_fusermount;
+    pid_t m_driver = -1;
+};
+
+} // namespace platform::test
