@@ -187,6 +187,21 @@ TEST_F(LibraryTest, CopyReportsEachFileThatFails) {
     EXPECT_EQ(contents("OUT/SELF.NC"), "self");
 }
 
+// A pipe with no writer used to hang the copy for ever, and a device would be
+// read until the medium is full: each is that file's failure now.
+TEST_F(LibraryTest, CopyFailsWhatIsNoRegularFileWithoutWaiting) {
+    ASSERT_EQ(mkfifo((c / "NC/PARTS/PIPE.NC").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", c / "NC/PARTS/ZERO.NC");
+    const std::string list = linkFile(
+        {"FILE=C:\\NC\\PARTS\\PIPE.NC", "FILE=C:\\NC\\PARTS\\ZERO.NC", "FILE=C:\\NC\\PARTS\\A.NC"});
+    const Outcome outcome = run({"copy", list, "C:\\OUT"});
+    EXPECT_EQ(outcome.out, "failed\tC:\\NC\\PARTS\\PIPE.NC\tnot a regular file\n"
+                           "failed\tC:\\NC\\PARTS\\ZERO.NC\tnot a regular file\n"
+                           "copied\tC:\\OUT\\A.NC\n");
+    EXPECT_EQ(outcome.status, kProblems);
+    EXPECT_EQ(contents("OUT/A.NC"), "A");
+}
+
 TEST_F(LibraryTest, CopyMakesNoMoreThanOneFolderLevel) {
     const std::string list = linkFile({"FILE=C:\\NC\\PARTS\\A.NC"});
     const Outcome outcome = run({"copy", list, "C:\\NEW\\OUT"});

@@ -3,6 +3,8 @@
 #include "app/listbox.h"
 #include "app/mainform.h"
 #include "copy/copyform.h"
+#include "platform/drives.h"
+#include "tests/support/fatmedium.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/recordingshellcopy.h"
 #include "tests/support/tempfolder.h"
@@ -25,16 +27,15 @@ const QString kChooseFolder = u"ｺﾋﾟｰ先の\nﾌｫﾙﾀﾞを選択し�
 const QString kCannotCopy = u"ファイルをコピー出来ません。"_qs;
 const QString kCopied = u"ファイルをコピーしました。"_qs;
 
-// The copy button with C: a temp folder, no waits, and a shell copy that
-// records its requests.
-class CopyButton : public platform::test::DriveCTest {
+// The copy button with C: a temp folder and no waits.
+class CopyButtonTest : public platform::test::DriveCTest {
 protected:
-    CopyButton() : m_waits(g_searchWaits) {
+    CopyButtonTest() : m_waits(g_searchWaits) {
         g_searchWaits = {0, 0, 0, 0};
         CreateApplicationWindows({});
         Form1->move(60, 40);
     }
-    ~CopyButton() override {
+    ~CopyButtonTest() override {
         DestroyApplicationWindows();
         g_searchWaits = m_waits;
     }
@@ -63,10 +64,14 @@ protected:
         EXPECT_EQ(info.position, Form1->pos() + QPoint(50, 50));
     }
 
-    RecordingShellCopy shell;
-
 private:
     SearchWaits m_waits;
+};
+
+// ... with a shell copy that records its requests.
+class CopyButton : public CopyButtonTest {
+protected:
+    RecordingShellCopy shell;
 };
 
 TEST_F(CopyButton, AnEmptyDestinationIsRefusedFirst) {
@@ -235,6 +240,27 @@ TEST_F(FolderButton, TheChosenFolderGoesIntoTheBoxOnly) {
     });
     EXPECT_EQ(Form1->LabeledEdit2->text(), u"C:\\OTHER"_qs);
     EXPECT_EQ(Form1->CopyPath, "C:\\DEST");
+}
+
+// The real shell copy onto a FAT32 card: "copied" is shown only when every
+// file is on the card, as a remount shows.
+class CopyButtonOntoACard : public CopyButtonTest {
+protected:
+    CopyButtonOntoACard() { platform::Drives().set('E', card.root()); }
+
+    platform::test::FatMedium card;
+};
+
+TEST_F(CopyButtonOntoACard, CopiesTheListOntoTheCard) {
+    c.file("NC/A.NC", "%\r\nO1000\r\nM30\r\n%\r\n");
+    c.file("NC/TW/O9500.NC0", std::string(1 << 20, '9'));
+    std::filesystem::create_directory(card / "JOB1");
+    Form1->ListBox1->setLines({"FILE=C:\\NC\\A.NC", "FILE=C:\\NC\\REL\\O9500"});
+    EXPECT_EQ(texts(copy("E:\\JOB1", {u"OK"_qs})), QStringList{kCopied});
+    card.remount();
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"), "%\r\nO1000\r\nM30\r\n%\r\n");
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/O9500.NC0"), std::string(1 << 20, '9'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(card / "JOB1"), {}), 2);
 }
 
 } // namespace

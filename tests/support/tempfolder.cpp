@@ -44,6 +44,11 @@ std::string TempFolder::folder(std::string_view relative) const {
     return path;
 }
 
+std::string ContentsOf(const std::string& host) {
+    std::ifstream in(host, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 DriveCTest::DriveCTest() : m_workingFolder(std::filesystem::current_path()) {
     Drives().reset();
     Drives().set('C', c.path());

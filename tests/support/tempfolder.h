@@ -28,6 +28,9 @@ private:
     std::string m_path;
 };
 
+// The bytes of a host file; empty when it cannot be read.
+std::string ContentsOf(const std::string& host);
+
 // Drive C: is a temp folder; the drive table and the working folder are put
 // back after each test.
 class DriveCTest : public ::testing::Test {
