@@ -1,16 +1,26 @@
-// `tessivar-cli copy` against cp(1) on the same data in the same run: 2,000
-// files of 64 KiB, and one file of 512 MiB, each into an empty folder. The
-// tool's time includes what cp does not do: reading the link file and testing
-// every listed file first.
+// `tessivar-cli copy` against cp(1) followed by sync(1) on the same data, the
+// two taking turns in one run: 2,000 files of 64 KiB, and one file of 512 MiB,
+// each into an empty folder. Both are done only when the data is on the disk:
+// the tool flushes the medium before it ends, cp's copy is followed by sync.
+// The tool's time also includes what cp does not do: reading the link file and
+// testing every listed file first. Prints each side's median and their ratio.
+//
+// Usage: bench_copy [ROUNDS]   (7 by default)
 
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -23,119 +33,134 @@ constexpr int kSmallFiles = 2000;
 constexpr std::size_t kSmallSize = 64 << 10;
 constexpr std::size_t kLargeSize = std::size_t{512} << 20;
 
-// The data, made once in a folder that drive C: stands for.
-class Data {
-public:
-    static const Data& get() {
-        static const Data data;
-        return data;
-    }
-    ~Data() { fs::remove_all(m_root); }
-
-    fs::path root() const { return m_root; }
-    const std::vector<std::string>& smallNames() const { return m_smallNames; }
-
-private:
-    Data() : m_root(fs::temp_directory_path() / "tessivar-bench-copy") {
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "SMALL");
-        const std::string block(kSmallSize, 'x');
-        for (int i = 0; i < kSmallFiles; ++i) {
-            m_smallNames.push_back(std::to_string(10000 + i).insert(0, "O").append(".NC"));
-            write(m_root / "SMALL" / m_smallNames.back(), block, 1);
-        }
-        write(m_root / "LARGE.NC", std::string(1 << 20, 'y'), kLargeSize >> 20);
-        std::string list;
-        for (const std::string& name : m_smallNames)
-            list += "FILE=C:\\SMALL\\" + name + "\r\n";
-        write(m_root / "SMALL.LST", list, 1);
-        write(m_root / "LARGE.LST", "FILE=C:\\LARGE.NC\r\n", 1);
-    }
-
-    static void write(const fs::path& path, const std::string& block, std::size_t times) {
-        std::ofstream out(path, std::ios::binary);
-        for (std::size_t i = 0; i < times; ++i)
-            out.write(block.data(), static_cast<std::streamsize>(block.size()));
-        if (!out.flush())
-            throw std::runtime_error("cannot write " + path.string());
-    }
-
-    fs::path m_root;
-    std::vector<std::string> m_smallNames;
-};
-
-std::vector<std::string> SmallSources(const std::string& folder) {
-    std::vector<std::string> sources;
-    for (const std::string& name : Data::get().smallNames())
-        sources.push_back(folder + name);
-    return sources;
+void WriteFile(const fs::path& path, const std::string& block, std::size_t times) {
+    std::ofstream out(path, std::ios::binary);
+    for (std::size_t i = 0; i < times; ++i)
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
 }
 
-// Runs `program` (searched in PATH) and waits; throws unless it exits with 0.
+// Runs `program` (searched in PATH) with its output discarded and waits;
+// throws unless it exits with 0.
 void Run(const std::string& program, std::vector<std::string> args) {
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child;
     int status = 0;
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const int spawned =
+        posix_spawnp(&child, program.c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
         throw std::runtime_error(program + " failed");
 }
 
-// The tool copies the link file `list` of drive C: into the destination.
-void RunTool(const std::string& list, const fs::path& destination) {
-    Run(TESSIVAR_CLI, {"--drive", "C=" + Data::get().root().string(), "copy", "C:\\" + list,
-                       destination.string()});
-}
-
-// Times `copy` into a fresh empty folder DST each round.
-template <typename Copy> void Measure(benchmark::State& state, std::uint64_t bytes, Copy copy) {
-    const fs::path destination = Data::get().root() / "DST";
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(destination);
-        fs::create_directory(destination);
-        state.ResumeTiming();
-        copy(destination);
+// The data, made once in a folder that drive C: stands for, on the working disk.
+class Data {
+public:
+    Data() : m_root(fs::temp_directory_path() / "tessivar-bench-copy") {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "SMALL");
+        const std::string block(kSmallSize, 'x');
+        std::string list;
+        for (int i = 0; i < kSmallFiles; ++i) {
+            const std::string name = "O" + std::to_string(10000 + i) + ".NC";
+            WriteFile(m_root / "SMALL" / name, block, 1);
+            m_smallSources.push_back((m_root / "SMALL" / name).string());
+            list += "FILE=C:\\SMALL\\" + name + "\r\n";
+        }
+        WriteFile(m_root / "SMALL.LST", list, 1);
+        WriteFile(m_root / "LARGE.NC", std::string(1 << 20, 'y'), kLargeSize >> 20);
+        WriteFile(m_root / "LARGE.LST", "FILE=C:\\LARGE.NC\r\n", 1);
+        sync();
     }
-    fs::remove_all(destination);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    ~Data() { fs::remove_all(m_root); }
+
+    const fs::path& root() const { return m_root; }
+    fs::path destination() const { return m_root / "DST"; }
+    const std::vector<std::string>& smallSources() const { return m_smallSources; }
+
+private:
+    fs::path m_root;
+    std::vector<std::string> m_smallSources;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void ToolSmallFiles(benchmark::State& state) {
-    Measure(state, kSmallFiles * kSmallSize,
-            [](const fs::path& destination) { RunTool("SMALL.LST", destination); });
+// Times `copy` into an empty destination; the emptying and its flush are not timed.
+double Time(const Data& data, const std::function<void()>& copy) {
+    fs::remove_all(data.destination());
+    fs::create_directory(data.destination());
+    sync();
+    const auto start = std::chrono::steady_clock::now();
+    copy();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
-void CpSmallFiles(benchmark::State& state) {
-    const auto sources = SmallSources((Data::get().root() / "SMALL/").string());
-    Measure(state, kSmallFiles * kSmallSize, [&](const fs::path& destination) {
-        std::vector<std::string> args = sources;
-        args.push_back(destination.string());
-        Run("cp", std::move(args));
-    });
-}
+struct Case {
+    const char* name;
+    std::function<void()> tool;
+    std::function<void()> cp;
+};
 
-void ToolLargeFile(benchmark::State& state) {
-    Measure(state, kLargeSize,
-            [](const fs::path& destination) { RunTool("LARGE.LST", destination); });
+void Compare(const Data& data, const Case& c, int rounds) {
+    std::vector<double> tool, cp;
+    for (int round = 0; round < rounds; ++round) {
+        // Each side goes first in every other round.
+        if (round % 2 == 0) {
+            tool.push_back(Time(data, c.tool));
+            cp.push_back(Time(data, c.cp));
+        } else {
+            cp.push_back(Time(data, c.cp));
+            tool.push_back(Time(data, c.tool));
+        }
+    }
+    std::printf("%-24s %12.1f %14.1f %8.3f\n", c.name, Median(tool), Median(cp),
+                Median(tool) / Median(cp));
+    std::fflush(stdout);
 }
-
-void CpLargeFile(benchmark::State& state) {
-    Measure(state, kLargeSize, [](const fs::path& destination) {
-        Run("cp", {(Data::get().root() / "LARGE.NC").string(), destination.string()});
-    });
-}
-
-// Each tool case next to its cp case, on the same data in the same run.
-BENCHMARK(ToolSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(CpSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(ToolLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(CpLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // bench/run.sh hands every benchmark its arguments: only a number counts here.
+    const int rounds = argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]))
+                           ? std::max(1, std::atoi(argv[1]))
+                           : 7;
+    const Data data;
+    const std::string drive = "C=" + data.root().string();
+    const std::string destination = data.destination().string();
+    const auto tool = [&](const char* list) {
+        return [=] { Run(TESSIVAR_CLI, {"--drive", drive, "copy", list, destination}); };
+    };
+    const Case cases[] = {
+        {"2000 x 64 KiB", tool("C:\\SMALL.LST"),
+         [&] {
+             std::vector<std::string> args = data.smallSources();
+             args.push_back(destination);
+             Run("cp", std::move(args));
+             Run("sync", {});
+         }},
+        {"1 x 512 MiB", tool("C:\\LARGE.LST"),
+         [&] {
+             Run("cp", {(data.root() / "LARGE.NC").string(), destination});
+             Run("sync", {});
+         }},
+    };
+    std::printf("%d alternating rounds, medians in ms\n", rounds);
+    std::printf("%-24s %12s %14s %8s\n", "case", "tessivar-cli", "cp + sync", "ratio");
+    for (const Case& c : cases)
+        Compare(data, c, rounds);
+}

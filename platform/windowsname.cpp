@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kMaxUtf16Units = 255;
 
 bool Reserved(unsigned char c) {
-    return c < 0x20 || std::string_view(R"(\/:*?"<>|)").find(static_cast<char>(c)) !=
-                           std::string_view::npos;
+    return c < 0x20 ||
+           std::string_view(R"(\/:*?"<>|)").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 // UTF-16 units of a UTF-8 name: one per character, two above U+FFFF.

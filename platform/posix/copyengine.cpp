@@ -34,15 +34,16 @@ int OpenRegular(const std::string& path, struct stat& info, CopyError& error) {
         error = {CopyError::Kind::Read, errno};
         return -1;
     }
-    const int fd = S_ISREG(info.st_mode) ? open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (fd < 0 && S_ISREG(info.st_mode)) {
-        error = {CopyError::Kind::Read, errno};
-        return -1;
-    }
-    if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        return fd;
-    if (fd >= 0)
+    if (S_ISREG(info.st_mode)) {
+        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            error = {CopyError::Kind::Read, errno};
+            return -1;
+        }
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+            return fd;
         close(fd);
+    }
     error = S_ISDIR(info.st_mode) ? CopyError{CopyError::Kind::Read, EISDIR}
                                   : CopyError{CopyError::Kind::NotFile, 0};
     return -1;
@@ -199,7 +200,7 @@ private:
     std::vector<CopyJob> m_jobs;
     CopyClient& m_client;
     std::vector<std::string> m_skippedFolders; // each ends in "/"
-    std::set<std::string> m_cleaned; // target folders rid of stale temporaries
+    std::set<std::string> m_cleaned;           // target folders rid of stale temporaries
     Media m_media;
     bool m_aborted = false;
     bool m_yesToAll = false;

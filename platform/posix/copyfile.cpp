@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -122,10 +122,9 @@ FileCopyResult Fill(int in, int out, const struct stat& source, CopyClient& clie
 // the target's name is the medium refusing that name (FUSE drivers of FAT
 // cards answer EPERM for names they cannot write) unless it says otherwise.
 CopyError CommitError(int code, bool replacing) {
-    const bool nameRefused = code == EINVAL || code == EILSEQ || code == ENAMETOOLONG ||
-                             (code == EPERM && !replacing);
-    return nameRefused ? CopyError{CopyError::Kind::Name, 0, NameFault::Refused}
-                       : WriteError(code);
+    const bool nameRefused =
+        code == EINVAL || code == EILSEQ || code == ENAMETOOLONG || (code == EPERM && !replacing);
+    return nameRefused ? CopyError{CopyError::Kind::Name, 0, NameFault::Refused} : WriteError(code);
 }
 
 } // namespace

@@ -46,9 +46,12 @@ TEST_F(FatCardTest, CopiesTheJobOntoTheCard) {
         << outcome.out << outcome.err;
     EXPECT_EQ(outcome.status, kAllWell);
     card.remount();
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"), platform::test::ContentsOf(c / "NC/PARTS/A.NC"));
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/O9500.NC0"), platform::test::ContentsOf(c / "NC/TW/O9500.NC0"));
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/BIG.NC"), platform::test::ContentsOf(c / "NC/PARTS/BIG.NC"));
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"),
+              platform::test::ContentsOf(c / "NC/PARTS/A.NC"));
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/O9500.NC0"),
+              platform::test::ContentsOf(c / "NC/TW/O9500.NC0"));
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/BIG.NC"),
+              platform::test::ContentsOf(c / "NC/PARTS/BIG.NC"));
 }
 
 TEST_F(FatCardTest, AFullCardIsNamedAsSuch) {
@@ -66,7 +69,8 @@ TEST_F(FatCardTest, AFullCardIsNamedAsSuch) {
         << outcome.out;
     EXPECT_EQ(outcome.status, kProblems);
     card.remount();
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"), platform::test::ContentsOf(c / "NC/PARTS/A.NC"));
+    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"),
+              platform::test::ContentsOf(c / "NC/PARTS/A.NC"));
     EXPECT_FALSE(std::ifstream(card / "JOB1/BIG.NC"));
 }
 

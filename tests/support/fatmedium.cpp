@@ -93,8 +93,8 @@ bool Mounted(int table, const std::string& root) {
 } // namespace
 
 FatMedium::FatMedium(std::size_t mebibytes)
-    : m_image(m_folder / "card.img"), m_root(m_folder.folder("card")),
-      m_fusefat(Locate("fusefat")), m_fusermount(Locate("fusermount")) {
+    : m_image(m_folder / "card.img"), m_root(m_folder.folder("card")), m_fusefat(Locate("fusefat")),
+      m_fusermount(Locate("fusermount")) {
     if (access("/dev/fuse", R_OK | W_OK) != 0)
         Fail("/dev/fuse cannot be used: " + std::string(std::strerror(errno)));
     if (truncate(m_folder.file("card.img").c_str(), static_cast<off_t>(mebibytes << 20)) != 0)
