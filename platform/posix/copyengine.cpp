@@ -26,26 +26,21 @@ bool IsSameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Opens a source that is a regular file, without blocking: a FIFO, socket or
-// device is refused before it is opened, and again if it took the file's
-// place meanwhile. -1 with `error` set otherwise.
+// Opens the source without blocking and makes sure that it is a regular file:
+// the plan refused FIFOs, sockets and devices, and this catches one that took
+// a file's place since. -1 with `error` set otherwise.
 int OpenRegular(const std::string& path, struct stat& info, CopyError& error) {
-    if (stat(path.c_str(), &info) != 0) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &info) != 0) {
         error = {CopyError::Kind::Read, errno};
-        return -1;
+    } else if (S_ISREG(info.st_mode)) {
+        return fd;
+    } else {
+        error = S_ISDIR(info.st_mode) ? CopyError{CopyError::Kind::Read, EISDIR}
+                                      : CopyError{CopyError::Kind::NotFile, 0};
     }
-    if (S_ISREG(info.st_mode)) {
-        const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            error = {CopyError::Kind::Read, errno};
-            return -1;
-        }
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-            return fd;
+    if (fd >= 0)
         close(fd);
-    }
-    error = S_ISDIR(info.st_mode) ? CopyError{CopyError::Kind::Read, EISDIR}
-                                  : CopyError{CopyError::Kind::NotFile, 0};
     return -1;
 }
 
@@ -57,6 +52,9 @@ public:
         CopyJob folder;
         folder.targetFolder = job.targetFolder;
         folder.target = posix::HostFolderOf(job.target);
+        if (folder.target == m_lastFolder)
+            return; // most files go where the one before went
+        m_lastFolder = folder.target;
         struct stat info;
         if (stat(folder.target.c_str(), &info) == 0 && m_devices.insert(info.st_dev).second)
             m_folders.push_back(std::move(folder));
@@ -74,6 +72,7 @@ public:
 private:
     std::set<dev_t> m_devices;
     std::vector<CopyJob> m_folders; // a folder on each medium
+    std::string m_lastFolder;
 };
 
 class CopyRun {

@@ -111,6 +111,10 @@ FileCopyResult Fill(int in, int out, const struct stat& source, CopyClient& clie
             break;
         done += chunk.bytes;
         client.copied(done);
+        // The size when opened is the file's: no call more to find its end.
+        // (A file that tells no size, as some kernel files, is read to its end.)
+        if (source.st_size > 0 && done >= static_cast<std::uint64_t>(source.st_size))
+            break;
     }
     const timespec times[2] = {source.st_atim, source.st_mtim};
     if (futimens(out, times) != 0)

@@ -175,6 +175,8 @@ void Planner::addEntry(const Entry& entry, const Place& to, TargetNames& names) 
         if (const NameFault fault = WindowsNameFault(name); fault != NameFault::None)
             job.error = CopyError{CopyError::Kind::Name, 0, fault};
     }
+    if (!job.isFolder && !S_ISREG(info.st_mode))
+        job.error = CopyError{CopyError::Kind::NotFile, 0};
     const FolderId id{info.st_dev, info.st_ino};
     if (job.isFolder && std::find(m_ancestors.begin(), m_ancestors.end(), id) != m_ancestors.end())
         job.error = CopyError{CopyError::Kind::Read, ELOOP};
