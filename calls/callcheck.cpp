@@ -31,8 +31,10 @@ std::string IdentityOf(const std::string& path) {
     return platform::HostPath(path).value_or(text::AnsiUpper(path));
 }
 
-// The files that a found entry names: itself, or each file that its pattern matches.
-std::vector<std::string> FilesOf(const std::string& path) {
+// The files that a found entry names: itself without the blanks that end
+// it (the name they end is the file's), or each file that its pattern matches.
+std::vector<std::string> FilesOf(std::string path) {
+    path.erase(path.find_last_not_of(' ') + 1);
     if (FileNameOf(path).find_first_of("*?") == std::string_view::npos)
         return {path};
     std::vector<std::string> files;

@@ -45,7 +45,7 @@ void ExpectRows(const CallCheck& check, const std::vector<Row>& rows) {
 
 TEST_F(CallCheckTest, LooksInTheListTheFolderAndTheLibraryAndScansWhatItFinds) {
     const CallCheck check = CheckCalls(job(), {});
-    const std::string a = "C:\\NC\\PARTS\\A.NC ";
+    const std::string a = "C:\\NC\\PARTS\\A.NC"; // the blank before ";part" ends no name
     const std::string b = "C:\\NC\\PARTS\\B.NC";
     const std::string macro = "C:\\NC\\TW\\O9500.NC0";
     const std::string folder = "C:\\NC\\PARTS\\o3000.nc";
