@@ -4,6 +4,7 @@
 #include "calls/programnumber.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
+#include "platform/pathmap.h"
 #include "resolve/entryline.h"
 #include "resolve/resolve.h"
 #include "search/listsearch.h"
@@ -26,9 +27,11 @@ std::string Join(const std::string& folder, std::string_view name) {
     return folder + (last == '\\' || last == ':' ? "" : "\\") + std::string(name);
 }
 
-// Two spellings of one file are one file.
-std::string IdentityOf(const std::string& path) {
-    return platform::HostPath(path).value_or(text::AnsiUpper(path));
+// Two spellings of one path are one file: the path as Windows normalises it,
+// letters in one case (the file system compares them so).
+std::string IdentityOf(const std::string& path, const std::string& currentFolder) {
+    const auto normal = platform::NormalisePath(path, currentFolder);
+    return text::AnsiUpper(normal ? platform::FormatProgramPath(*normal) : path);
 }
 
 // The files that a found entry names: itself without the blanks that end
@@ -98,7 +101,7 @@ public:
 
 private:
     void add(const std::string& path, bool listed) {
-        if (!m_identities.insert(IdentityOf(path)).second)
+        if (!m_identities.insert(IdentityOf(path, m_currentFolder)).second)
             return;
         JobFile file{path, std::nullopt, {}};
         if (const auto bytes = platform::ReadFileStart(path)) {
@@ -174,6 +177,7 @@ private:
     }
 
     const ScanRules& m_rules;
+    const std::string m_currentFolder = platform::CurrentFolder();
     std::vector<std::string> m_roots;
     std::vector<JobFile> m_files; // listed first, then called ones as they are found
     std::set<std::string> m_identities;

@@ -66,7 +66,7 @@ std::size_t ValueEnd(std::string_view block, std::size_t pos) {
     }
     if (block[pos] == '#')
         return pos + 1 < block.size() && block[pos + 1] == '[' ? BracketEnd(block, pos + 1)
-                                                                 : DigitsEnd(block, pos + 1);
+                                                               : DigitsEnd(block, pos + 1);
     std::size_t end = pos;
     if (block[end] == '+' || block[end] == '-')
         ++end;
@@ -113,8 +113,8 @@ std::optional<CodeWord> CallCodeOf(char letter, const std::string& value, const 
     return std::nullopt;
 }
 
-void TakeWord(Block& block, char letter, std::size_t begin, std::string_view value,
-              std::size_t end, const ScanRules& rules) {
+void TakeWord(Block& block, char letter, std::size_t begin, std::string_view value, std::size_t end,
+              const ScanRules& rules) {
     if (letter == 'P') {
         const std::size_t digits = DigitsEnd(value, 0);
         block.ps.push_back({begin, end, value.substr(0, digits)});
@@ -253,8 +253,7 @@ private:
 std::string CodeValue(std::string_view digits) {
     const std::size_t point = digits.find('.');
     const std::string_view whole = digits.substr(0, point);
-    std::string_view fraction =
-        point == npos ? std::string_view() : digits.substr(point + 1);
+    std::string_view fraction = point == npos ? std::string_view() : digits.substr(point + 1);
     if (whole.size() + fraction.size() == 0 || DigitsEnd(whole, 0) != whole.size() ||
         DigitsEnd(fraction, 0) != fraction.size())
         return {};

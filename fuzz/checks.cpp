@@ -215,7 +215,7 @@ Finding CheckCalls(std::string_view bytes) {
 const std::vector<Check>& Checks() {
     static const std::vector<Check> checks = {
         {"linkfile", CheckLinkFile}, {"resolve", CheckResolve}, {"profile", CheckProfile},
-        {"hostpath", CheckHostPath}, {"preview", CheckPreview},   {"calls", CheckCalls},
+        {"hostpath", CheckHostPath}, {"preview", CheckPreview}, {"calls", CheckCalls},
     };
     return checks;
 }

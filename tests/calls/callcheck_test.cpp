@@ -70,9 +70,9 @@ TEST_F(CallCheckTest, LooksInTheListTheFolderAndTheLibraryAndScansWhatItFinds) {
 TEST_F(CallCheckTest, DifferentFilesWithOneNumberAreDuplicates) {
     c.file("NC/OTHER/X.NC", "%\r\nO02000\r\n");
     c.file("NC/OTHER/2000.NC", "(NO NUMBER IN THE TEXT)\r\n");
-    const CallCheck check = CheckCalls(
-        job({"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\OTHER\\X.NC", "FILE=C:\\NC\\OTHER\\2000.NC"}),
-        {});
+    const CallCheck check = CheckCalls(job({"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\OTHER\\X.NC",
+                                            "FILE=C:\\NC\\OTHER\\2000.NC"}),
+                                       {});
     ASSERT_EQ(check.duplicates.size(), 1u);
     EXPECT_EQ(check.duplicates[0].program, "2000");
     EXPECT_EQ(check.duplicates[0].paths,
@@ -123,7 +123,8 @@ TEST_F(CallCheckTest, BadFilesAreScannedWithoutHarm) {
         binary += static_cast<char>(i * 131 % 256);
     c.file("NC/BAD/BIN.NC", binary);
     c.file("NC/BAD/OPEN.NC", "O4\r\n(NEVER CLOSED M98 P1\r\nM98 P1(");
-    const CallCheck check = CheckCalls({"FILE=C:\\NC\\BAD\\BIN.NC", "FILE=C:\\NC\\BAD\\OPEN.NC"}, {});
+    const CallCheck check =
+        CheckCalls({"FILE=C:\\NC\\BAD\\BIN.NC", "FILE=C:\\NC\\BAD\\OPEN.NC"}, {});
     EXPECT_EQ(check.listed.size(), 2u);
     EXPECT_TRUE(check.unreadable.empty());
     ASSERT_FALSE(check.rows.empty());

@@ -26,10 +26,12 @@ TEST(ProgramNumber, OfTheFirstCodeLine) {
 
 TEST(ProgramNumber, OfAFileName) {
     const std::pair<std::string, Number> cases[] = {
-        {"O8501.NC", "8501"}, {"O8501", "8501"},        {"8501.NC", "8501"},
-        {"o08501.nc", "8501"}, {"O8501.NC .", "8501"},  {"O0000.NC0", "0"},
-        {"SUB1.NC0", std::nullopt}, {"O8501.NC.BAK", std::nullopt}, {".NC", std::nullopt},
-        {"O.NC", std::nullopt},     {"OO1.NC", std::nullopt},       {"O12A.NC", std::nullopt},
+        {"O8501.NC", "8501"},       {"O8501", "8501"},
+        {"8501.NC", "8501"},        {"o08501.nc", "8501"},
+        {"O8501.NC .", "8501"},     {"O0000.NC0", "0"},
+        {"SUB1.NC0", std::nullopt}, {"O8501.NC.BAK", std::nullopt},
+        {".NC", std::nullopt},      {"O.NC", std::nullopt},
+        {"OO1.NC", std::nullopt},   {"O12A.NC", std::nullopt},
     };
     for (const auto& [name, number] : cases)
         EXPECT_EQ(ProgramNumberOfName(name), number) << name;
@@ -42,7 +44,10 @@ TEST(ProgramNumber, NamesAndPaths) {
     EXPECT_EQ(CanonicalNumber("000120"), "120");
     EXPECT_EQ(FileNameOf("C:\\NC\\O1.NC"), "O1.NC");
     EXPECT_EQ(FileNameOf("C:O1.NC"), "O1.NC");
-    EXPECT_EQ(FileNameOf("\x83\x5C" "O1.NC"), "\x83\x5C" "O1.NC"); // "ソ": its trail byte is "\"
+    EXPECT_EQ(FileNameOf("\x83\x5C"
+                         "O1.NC"),
+              "\x83\x5C"
+              "O1.NC"); // "ソ": its trail byte is "\"
 }
 
 TEST(ScanRulesSetting, ReadsTheDigitsAndTheCallCodes) {

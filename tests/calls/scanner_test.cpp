@@ -75,9 +75,9 @@ TEST(ScanCalls, AnM98PLongerThanTheProgramIsARepeatCountUnlessLIsGiven) {
     });
     ScanRules five;
     five.programDigits = 5;
-    ExpectCalls({{"M98 P51002", {{"M98 P51002", "51002"}}},
-                 {"M98 P123456", {{"M98 P123456", "23456"}}}},
-                five);
+    ExpectCalls(
+        {{"M98 P51002", {{"M98 P51002", "51002"}}}, {"M98 P123456", {{"M98 P123456", "23456"}}}},
+        five);
 }
 
 TEST(ScanCalls, CommentsPercentLinesAndBlockDelete) {
@@ -88,8 +88,8 @@ TEST(ScanCalls, CommentsPercentLinesAndBlockDelete) {
         {"%\r\n% M98 P1\r\n  %M98 P1\r\nM98 P2\r\n%", {{"M98 P2", "2"}}},
         {"/M98 P1000", {{"M98 P1000", "1000"}}},
         {"/2 G65 P9500", {{"G65 P9500", "9500"}}},
-        {"M98 P1\nM98 P2\rM98 P3\r\n\r\nM98 P4", {{"M98 P1", "1"}, {"M98 P2", "2"},
-                                                 {"M98 P3", "3"}, {"M98 P4", "4"}}},
+        {"M98 P1\nM98 P2\rM98 P3\r\n\r\nM98 P4",
+         {{"M98 P1", "1"}, {"M98 P2", "2"}, {"M98 P3", "3"}, {"M98 P4", "4"}}},
         {"M98\r\nP1000", {}},
     });
 }
@@ -108,23 +108,31 @@ TEST(ScanCalls, APByVariableExpressionOrNameIsUnchecked) {
 TEST(ScanCalls, ADoubleByteCharacterIsNoLetter) {
     // "キ" is 0x83 0x4D: its trail byte is an "M".
     ExpectCalls({
-        {"\x83\x4D" "98 P1000", {}},
-        {"\x83\x4D" "M98 P1000", {{"M98 P1000", "1000"}}},
-        {"\x83" "P1000 M98 P2", {{"M98 P2", "2"}}},
+        {"\x83\x4D"
+         "98 P1000",
+         {}},
+        {"\x83\x4D"
+         "M98 P1000",
+         {{"M98 P1000", "1000"}}},
+        {"\x83"
+         "P1000 M98 P2",
+         {{"M98 P2", "2"}}},
     });
 }
 
 TEST(ScanCalls, FixedCallCodesCallTheirProgram) {
     ScanRules rules;
     rules.codes = {{'G', "100", "9010"}, {'M', "60", "9020"}, {'M', "98", "9030"}};
-    ExpectCalls({
-        {"G100 X1. P5", {{"G100", "9010"}}},
-        {"m060", {{"m060", "9020"}}},
-        {"G100.0", {{"G100.0", "9010"}}},
-        {"M600 G1000 G100.1", {}},
-        {"M98 P1000", {{"M98", "9030"}}},
-        {"(G100)", {}},
-    }, rules);
+    ExpectCalls(
+        {
+            {"G100 X1. P5", {{"G100", "9010"}}},
+            {"m060", {{"m060", "9020"}}},
+            {"G100.0", {{"G100.0", "9010"}}},
+            {"M600 G1000 G100.1", {}},
+            {"M98 P1000", {{"M98", "9030"}}},
+            {"(G100)", {}},
+        },
+        rules);
 }
 
 TEST(ScanCalls, TheWrittenCallIsCutAfterItsLimit) {
@@ -154,8 +162,9 @@ TEST(ScanCalls, BadInputGivesASensibleReport) {
 
 TEST(CodeValue, ComparesCodesAsNumbers) {
     const std::pair<std::string, std::string> cases[] = {
-        {"65", "65"}, {"065", "65"}, {"65.0", "65"}, {"66.10", "66.1"}, {"66.1", "66.1"},
-        {".5", "0.5"}, {"000", "0"}, {"", ""}, {".", ""}, {"6a", ""}, {"-65", ""}, {"6.5.1", ""},
+        {"65", "65"},     {"065", "65"}, {"65.0", "65"}, {"66.10", "66.1"},
+        {"66.1", "66.1"}, {".5", "0.5"}, {"000", "0"},   {"", ""},
+        {".", ""},        {"6a", ""},    {"-65", ""},    {"6.5.1", ""},
     };
     for (const auto& [digits, value] : cases)
         EXPECT_EQ(CodeValue(digits), value) << digits;

@@ -220,8 +220,9 @@ protected:
 };
 
 TEST_F(CallsTest, CallsPrintsEveryCallOnceThenTheDuplicates) {
-    const std::string list = linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\PARTS\\B.NC",
-                                       "FILE=C:\\NC\\REL\\O9500", "FILE=C:\\NC\\PARTS\\MISSING.NC"});
+    const std::string list =
+        linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500",
+                  "FILE=C:\\NC\\PARTS\\MISSING.NC"});
     c.file("NC/TW/O9500.NC0", "O2000 (A NUMBER TWICE)\r\n");
     const Outcome outcome = run({"calls", list});
     EXPECT_EQ(outcome.out, "call\tC:\\NC\\PARTS\\A.NC\tO2000\tC:\\NC\\PARTS\\B.NC\n"
@@ -262,8 +263,8 @@ TEST_F(CallsTest, CallCodesAndTheProgramWidthComeFromTheSettingsFile) {
 }
 
 TEST_F(CallsTest, CopyWithCallsCopiesTheFoundCalledProgramsOnceAndNamesTheMissing) {
-    const std::string list = linkFile({"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500",
-                                       "FILE=C:\\NC\\PARTS\\B.NC"});
+    const std::string list = linkFile(
+        {"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500", "FILE=C:\\NC\\PARTS\\B.NC"});
     const Outcome plain = run({"copy", list, "C:\\PLAIN"});
     EXPECT_EQ(plain.out, "copied\tC:\\PLAIN\\B.NC\ncopied\tC:\\PLAIN\\O9500.NC0\n");
     EXPECT_EQ(plain.status, kAllWell);

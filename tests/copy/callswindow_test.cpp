@@ -73,7 +73,8 @@ TEST_F(CallsWindow, OneRowPerCallWithTheMissingOnesStandingOut) {
                                          u"同じﾌｫﾙﾀﾞ: C:\\NC\\O0002.NC"_qs}));
     EXPECT_EQ(row(grid, 1),
               (QStringList{u"C:\\NC\\A.NC"_qs, u"M98 P3"_qs, u"O0003"_qs, u"有りません"_qs}));
-    EXPECT_EQ(row(grid, 2), (QStringList{u"C:\\NC\\A.NC"_qs, u"G65 P#1"_qs, QString(), u"未確認"_qs}));
+    EXPECT_EQ(row(grid, 2),
+              (QStringList{u"C:\\NC\\A.NC"_qs, u"G65 P#1"_qs, QString(), u"未確認"_qs}));
     for (int column = 0; column < grid->columnCount(); ++column) {
         EXPECT_NE(grid->item(1, column)->background(), grid->item(0, column)->background());
         EXPECT_TRUE(grid->item(1, column)->font().bold());

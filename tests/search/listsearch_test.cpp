@@ -13,13 +13,10 @@ TEST_F(ListSearch, TellsWhatEachLineNamesAndWhetherItIsThere) {
     c.file("NC/TW/O9500.NC0");
     c.folder("NC/DIR.NC");
     const std::vector<std::string> lines = {
-        "; only a comment",
-        "file=c:\\nc\\a.nc ;found in any case",
+        "; only a comment",          "file=c:\\nc\\a.nc ;found in any case",
         "FILE=C:\\NC\\REL\\\tO9500", // the tab is expanded as the list shows it
-        "FILE=C:\\NC\\GONE.NC",
-        "FILE=C:\\NC\\DIR.NC",
-        "FILE=C:\\NC\\REL\\O1234",
-        "",
+        "FILE=C:\\NC\\GONE.NC",      "FILE=C:\\NC\\DIR.NC",
+        "FILE=C:\\NC\\REL\\O1234",   "",
     };
     const std::vector<std::pair<Outcome, std::string>> expected = {
         {Outcome::NoFile, ""},
