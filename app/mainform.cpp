@@ -62,6 +62,8 @@ void TForm1::bindControls() {
     FileExit1 = m_ui->FileExit1;
     Setting = m_ui->Setting;
     User_op = m_ui->User_op;
+    Tool = m_ui->Tool;
+    Call_check = m_ui->Call_check;
     Menu_help = m_ui->Menu_help;
     Menu_hp = m_ui->Menu_hp;
     Menu_add = m_ui->Menu_add;
@@ -130,6 +132,7 @@ void TForm1::connectHandlers() {
     connect(Menu_hp, &QAction::triggered, this, Guarded(this, &TForm1::Menu_hpClick));
     connect(Menu_add, &QAction::triggered, this, Guarded(this, &TForm1::Menu_addClick));
     connect(Menu_ver, &QAction::triggered, this, Guarded(this, &TForm1::Menu_verClick));
+    connect(Call_check, &QAction::triggered, this, Guarded(this, &TForm1::Call_checkClick));
 }
 
 void TForm1::FormCreate() {

@@ -82,6 +82,8 @@ public:
     QAction* FileExit1;
     QMenu* Setting;
     QAction* User_op;
+    QMenu* Tool;
+    QAction* Call_check;
     QMenu* Menu_help;
     QAction* Menu_hp;
     QAction* Menu_add;
@@ -100,6 +102,10 @@ public:
     // Files dropped on the window (program form): one is read into the list,
     // several are refused.
     void WMDropFiles(const std::vector<std::string>& paths);
+    // The copy of "全ﾌｧｲﾙｺﾋﾟｰ" with `files` in place of the search's finds:
+    // the same checks of the destination box and the list, the same messages
+    // (owned by `owner`) and the same shell copy.
+    void CopyFiles(QWidget* owner, const std::vector<std::string>& files);
     // Records the main window's screen position for the search window, when
     // the main window is the active one.
     void SetSearchPosition();
@@ -133,6 +139,7 @@ public slots:
     void Menu_hpClick();
     void Menu_addClick();
     void Menu_verClick();
+    void Call_checkClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -159,6 +166,8 @@ private:
     void setLabel1(const std::string& text);
     QString titleText() const;
     void createOwnShortcut(int kind);
+    bool confirmDestination(QWidget* owner);
+    void copyIntoDestination(QWidget* owner, const std::vector<std::string>& sources);
 
     Ui::TForm1* m_ui;
     QStringList m_arguments;

@@ -49,26 +49,50 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::BitBtn4Click() {
-    const std::string destination = text::FromQString(LabeledEdit2->text());
-    if (destination.empty())
-        return AskForDestination(this);
-    if (!platform::DirectoryExists(destination)) {
-        if (!AgreesToCreate(this, destination))
-            return AskForDestination(this);
-        platform::CreateFolder(destination); // a failure shows in the copy itself
-    }
-    CopyPath = destination;
+    if (!confirmDestination(this))
+        return;
     if (ListBox1->count() == 0)
         return ReportNothingCopied(this);
     SetSearchPosition();
     Form2->exec();
-    if (CopyList.empty())
-        return ReportNothingCopied(this);
-    WaitRepainting(g_searchWaits.beforeCopy);
-    const bool aborted = platform::CurrentShellCopy().copy(this, CopyList, CopyPath + "\\");
+    copyIntoDestination(this, CopyList);
     CopyList.clear();
+}
+
+void TForm1::CopyFiles(QWidget* owner, const std::vector<std::string>& files) {
+    if (!confirmDestination(owner))
+        return;
+    if (ListBox1->count() == 0)
+        return ReportNothingCopied(owner);
+    copyIntoDestination(owner, files);
+}
+
+// The destination box must name a folder, made when the user agrees; it
+// becomes CopyPath.
+bool TForm1::confirmDestination(QWidget* owner) {
+    const std::string destination = text::FromQString(LabeledEdit2->text());
+    if (destination.empty()) {
+        AskForDestination(owner);
+        return false;
+    }
+    if (!platform::DirectoryExists(destination)) {
+        if (!AgreesToCreate(owner, destination)) {
+            AskForDestination(owner);
+            return false;
+        }
+        platform::CreateFolder(destination); // a failure shows in the copy itself
+    }
+    CopyPath = destination;
+    return true;
+}
+
+void TForm1::copyIntoDestination(QWidget* owner, const std::vector<std::string>& sources) {
+    if (sources.empty())
+        return ReportNothingCopied(owner);
+    WaitRepainting(g_searchWaits.beforeCopy);
+    const bool aborted = platform::CurrentShellCopy().copy(owner, sources, CopyPath + "\\");
     if (!aborted)
-        Report(this, QStringLiteral("完了"), QStringLiteral("ファイルをコピーしました。"));
+        Report(owner, QStringLiteral("完了"), QStringLiteral("ファイルをコピーしました。"));
 }
 
 void TForm1::SetSearchPosition() {

@@ -12,9 +12,13 @@ const char* const kUsageText =
     "Commands:\n"
     "  check LINKFILE               print found, missing or unresolved for each\n"
     "                               file the link file names\n"
-    "  copy LINKFILE DEST [--overwrite]\n"
+    "  calls LINKFILE               print the programs that the listed programs\n"
+    "                               call: call, missing-call, unchecked-call,\n"
+    "                               and duplicate program numbers\n"
+    "  copy LINKFILE DEST [--overwrite] [--with-calls]\n"
     "                               copy every listed file into DEST; existing\n"
-    "                               files are kept unless --overwrite\n"
+    "                               files are kept unless --overwrite; with\n"
+    "                               --with-calls the called programs too\n"
     "  resolve                      print the file each entry line on standard\n"
     "                               input names, or an empty line\n"
     "\n"
@@ -26,7 +30,8 @@ const char* const kUsageText =
     "\n"
     "Paths may be host paths (/srv/nc/a.lst) or Windows paths (C:\\NC\\a.lst).\n"
     "Exit status: 0 all files found (and copied), 1 some missing, unresolved,\n"
-    "kept or failed, 2 usage error or unreadable link file.\n";
+    "kept or failed (calls: a call missing, a number twice, a file unread),\n"
+    "2 usage error or unreadable link file.\n";
 
 namespace {
 
@@ -43,6 +48,7 @@ struct CommandShape {
 
 const std::map<std::string_view, CommandShape> kCommands = {
     {"check", {Arguments::Command::Check, 1}},
+    {"calls", {Arguments::Command::Calls, 1}},
     {"copy", {Arguments::Command::Copy, 2}},
     {"resolve", {Arguments::Command::Resolve, 0}},
 };
@@ -69,6 +75,8 @@ void TakeOperands(Arguments& parsed, const std::vector<std::string>& operands) {
         parsed.destination = operands[2];
     if (parsed.overwrite && parsed.command != Arguments::Command::Copy)
         throw UsageError("--overwrite belongs to 'copy'");
+    if (parsed.withCalls && parsed.command != Arguments::Command::Copy)
+        throw UsageError("--with-calls belongs to 'copy'");
 }
 
 } // namespace
@@ -89,6 +97,8 @@ Arguments ParseArguments(const std::vector<std::string>& args) {
             return Only(Arguments::Command::Version);
         } else if (arg == "--overwrite") {
             parsed.overwrite = true;
+        } else if (arg == "--with-calls") {
+            parsed.withCalls = true;
         } else if (arg == "--drive") {
             if (++i == args.size())
                 throw UsageError("--drive wants X=FOLDER");

@@ -13,11 +13,12 @@ struct DriveOption {
 };
 
 struct Arguments {
-    enum class Command { Help, Version, Check, Copy, Resolve };
+    enum class Command { Help, Version, Check, Calls, Copy, Resolve };
     Command command = Command::Help;
-    std::string linkFile;    // check, copy: as given (UTF-8)
+    std::string linkFile;    // check, calls, copy: as given (UTF-8)
     std::string destination; // copy: as given (UTF-8)
     bool overwrite = false;  // copy: replace existing files
+    bool withCalls = false;  // copy: the called programs too
     std::vector<DriveOption> drives;
 };
 

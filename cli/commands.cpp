@@ -6,16 +6,21 @@
 #include "app/profile.h"
 #include "app/settings.h"
 #include "app/version.h"
+#include "calls/callcheck.h"
+#include "calls/callsettings.h"
+#include "calls/programnumber.h"
 #include "cli/arguments.h"
 #include "cli/copyreport.h"
 #include "platform/drives.h"
 #include "platform/filesystem.h"
 #include "platform/settingsfile.h"
 #include "resolve/entryline.h"
+#include "search/listsearch.h"
 #include "text/cp932_codec.h"
 
 #include <filesystem>
 #include <iterator>
+#include <set>
 
 namespace cli {
 
@@ -29,10 +34,13 @@ void Print(std::ostream& out, const char* outcome, const std::string& cp932) {
     out << outcome << '\t' << Printable(cp932) << '\n';
 }
 
+// The settings file that the windows read.
+Profile ReadProfile() {
+    return Profile::Parse(platform::CurrentSettingsFile().read().value_or(std::string()));
+}
+
 // The drive table as the windows have it, then the command line's drives.
-void SetDrives(const std::vector<DriveOption>& options) {
-    const Profile profile =
-        Profile::Parse(platform::CurrentSettingsFile().read().value_or(std::string()));
+void SetDrives(const Profile& profile, const std::vector<DriveOption>& options) {
     for (const DriveSetting& drive : ReadDriveSettings(profile))
         platform::Drives().set(drive.letter, drive.hostFolder);
     for (const DriveOption& drive : options)
@@ -49,21 +57,25 @@ struct Collection {
 
 Collection Collect(const std::vector<std::string>& lines, std::ostream& out, bool printFound) {
     Collection collection;
-    for (const std::string& read : lines) {
-        const std::string line = DisplayLine(read);
-        const SearchTarget target = SearchTargetOf(line);
-        if (target.unresolved) {
-            Print(out, "unresolved", line);
-            collection.complete = false;
-        } else if (target.path.empty()) {
-            continue;
-        } else if (platform::FileExists(target.path)) {
+    const std::vector<search::LineResult> results = search::SearchList(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const search::LineResult& result = results[i];
+        switch (result.outcome) {
+        case search::Outcome::NoFile:
+            break;
+        case search::Outcome::Found:
             if (printFound)
-                Print(out, "found", target.path);
-            collection.found.push_back(target.path);
-        } else {
-            Print(out, "missing", target.path);
+                Print(out, "found", result.path);
+            collection.found.push_back(result.path);
+            break;
+        case search::Outcome::Missing:
+            Print(out, "missing", result.path);
             collection.complete = false;
+            break;
+        case search::Outcome::Unresolved:
+            Print(out, "unresolved", DisplayLine(lines[i]));
+            collection.complete = false;
+            break;
         }
     }
     return collection;
@@ -75,10 +87,62 @@ int Check(const Arguments& args, Console& console) {
     return collection.complete ? kAllWell : kProblems;
 }
 
-int Copy(const Arguments& args, Console& console) {
+// One line for each program a caller calls (and each unchecked call as
+// written); missing ones only, unless `all`.
+void PrintCalls(std::ostream& out, const calls::CallCheck& check, bool all) {
+    std::set<std::string> printed;
+    for (const calls::CallRow& row : check.rows) {
+        const std::string caller = Printable(row.caller) + '\t';
+        std::string line;
+        if (row.where == calls::Where::Missing)
+            line = "missing-call\t" + caller + calls::ProgramName(row.call.program);
+        else if (!all)
+            continue;
+        else if (row.where == calls::Where::Unchecked)
+            line = "unchecked-call\t" + caller + Printable(row.call.written);
+        else
+            line = "call\t" + caller + calls::ProgramName(row.call.program) + '\t' +
+                   Printable(row.callee);
+        if (printed.insert(line).second)
+            out << line << '\n';
+    }
+}
+
+void PrintDuplicates(std::ostream& out, const calls::CallCheck& check) {
+    for (const calls::Duplicate& duplicate : check.duplicates) {
+        out << "duplicate\t" << calls::ProgramName(duplicate.program);
+        for (const std::string& path : duplicate.paths)
+            out << '\t' << Printable(path);
+        out << '\n';
+    }
+}
+
+void WarnUnreadable(std::ostream& err, const calls::CallCheck& check) {
+    for (const std::string& path : check.unreadable)
+        err << "tessivar-cli: cannot read " << Printable(path) << '\n';
+}
+
+int Calls(const Arguments& args, const Profile& profile, Console& console) {
+    const calls::CallCheck check =
+        calls::CheckCalls(ReadLinkFile(platform::ProgramPathOfArgument(args.linkFile)),
+                          calls::ReadScanRules(profile));
+    PrintCalls(console.out, check, true);
+    PrintDuplicates(console.out, check);
+    WarnUnreadable(console.err, check);
+    return check.complete() ? kAllWell : kProblems;
+}
+
+int Copy(const Arguments& args, const Profile& profile, Console& console) {
     const std::string destination = platform::ProgramPathOfArgument(args.destination);
-    const Collection collection =
-        Collect(ReadLinkFile(platform::ProgramPathOfArgument(args.linkFile)), console.out, false);
+    const std::vector<std::string> lines =
+        ReadLinkFile(platform::ProgramPathOfArgument(args.linkFile));
+    Collection collection = Collect(lines, console.out, false);
+    if (args.withCalls) {
+        const calls::CallCheck check = calls::CheckCalls(lines, calls::ReadScanRules(profile));
+        PrintCalls(console.out, check, false);
+        collection.found.insert(collection.found.end(), check.called.begin(), check.called.end());
+        collection.complete = collection.complete && check.count(calls::Where::Missing) == 0;
+    }
     if (!platform::DirectoryExists(destination) && !platform::CreateFolder(destination)) {
         console.err << "tessivar-cli: cannot create the folder " << Printable(destination) << '\n';
         return kProblems;
@@ -97,7 +161,7 @@ int Resolve(Console& console) {
     return kAllWell;
 }
 
-int RunCommand(const Arguments& args, Console& console) {
+int RunCommand(const Arguments& args, const Profile& profile, Console& console) {
     switch (args.command) {
     case Arguments::Command::Help:
         console.out << kUsageText;
@@ -107,8 +171,10 @@ int RunCommand(const Arguments& args, Console& console) {
         return kAllWell;
     case Arguments::Command::Check:
         return Check(args, console);
+    case Arguments::Command::Calls:
+        return Calls(args, profile, console);
     case Arguments::Command::Copy:
-        return Copy(args, console);
+        return Copy(args, profile, console);
     case Arguments::Command::Resolve:
         break;
     }
@@ -120,8 +186,9 @@ int RunCommand(const Arguments& args, Console& console) {
 int Run(const std::vector<std::string>& argv, Console& console) {
     try {
         const Arguments args = ParseArguments(argv);
-        SetDrives(args.drives);
-        return RunCommand(args, console);
+        const Profile profile = ReadProfile();
+        SetDrives(profile, args.drives);
+        return RunCommand(args, profile, console);
     } catch (const UsageError& error) {
         console.err << "tessivar-cli: " << error.what() << "\nTry 'tessivar-cli --help'.\n";
     } catch (const AppError& error) {

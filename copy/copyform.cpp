@@ -6,8 +6,7 @@
 #include "app/mainform.h"
 #include "app/messagebox.h"
 #include "copy/searchanimation.h"
-#include "platform/filesystem.h"
-#include "resolve/entryline.h"
+#include "search/listsearch.h"
 #include "text/qtext.h"
 #include "ui_copyform.h"
 
@@ -78,19 +77,17 @@ void TForm2::Timer1Timer() {
 }
 
 void TForm2::testLine(int index) {
-    const std::string path = SearchTargetOf(Form1->ListBox1->line(index)).path;
+    const search::LineResult result = search::SearchLine(Form1->ListBox1->line(index));
     QCoreApplication::processEvents();
-    showPath(path);
-    if (path.empty())
-        return;
-    if (platform::FileExists(path)) {
-        Form1->CopyList.push_back(path);
+    showPath(result.path);
+    if (result.outcome == search::Outcome::Found) {
+        Form1->CopyList.push_back(result.path);
         WaitRepainting(g_searchWaits.perFound);
-        return;
+    } else if (result.outcome == search::Outcome::Missing) {
+        ShowMessageBox(this, BoxIcon::Warning, caption::Warning,
+                       text::ToQString(result.path) + QStringLiteral("のﾌｧｲﾙが有りません。"),
+                       {BoxButton::Ok}, BoxPlace::OwnerOffset);
     }
-    ShowMessageBox(this, BoxIcon::Warning, caption::Warning,
-                   text::ToQString(path) + QStringLiteral("のﾌｧｲﾙが有りません。"), {BoxButton::Ok},
-                   BoxPlace::OwnerOffset);
 }
 
 void TForm2::showPath(const std::string& path) {

@@ -3,6 +3,8 @@
 #include "app/linkfile.h"
 #include "app/profile.h"
 #include "app/settings.h"
+#include "calls/programnumber.h"
+#include "calls/scanner.h"
 #include "dialogs/textpreview.h"
 #include "fuzz/hostfixture.h"
 #include "platform/filesystem.h"
@@ -160,12 +162,60 @@ Finding CheckPreview(std::string_view bytes) {
     return std::nullopt;
 }
 
+bool IsCanonicalNumber(const std::string& number) {
+    return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
+           (number == "0" || number.front() != '0');
+}
+
+Finding CheckCallList(std::string_view bytes, const std::vector<calls::Call>& found) {
+    for (const calls::Call& call : found) {
+        const std::string_view written = call.written;
+        if (written.empty() || written.size() > calls::kWrittenLimit + 3)
+            return "a call is written empty or longer than its limit";
+        if (!written.ends_with("...") && bytes.find(written) == std::string_view::npos)
+            return "a call as written is not in the program";
+        if (!call.program.empty() && !IsCanonicalNumber(call.program))
+            return "a program number is not digits without leading zeros";
+    }
+    return std::nullopt;
+}
+
+// Blocks are lines: the calls of the whole are those of its lines in order.
+Finding CheckCalls(std::string_view bytes) {
+    calls::ScanRules rules;
+    rules.codes = {{'G', "100", "9010"}, {'M', "60", "9020"}};
+    for (const std::size_t digits : {std::size_t{4}, std::size_t{8}}) {
+        rules.programDigits = digits;
+        const std::vector<calls::Call> whole = calls::ScanCalls(bytes, rules);
+        std::vector<calls::Call> byLine;
+        for (std::size_t start = 0; start <= bytes.size();) {
+            const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+            for (calls::Call& call : calls::ScanCalls(bytes.substr(start, end - start), rules))
+                byLine.push_back(std::move(call));
+            start = end + 1;
+        }
+        const auto same = [](const calls::Call& a, const calls::Call& b) {
+            return a.written == b.written && a.program == b.program;
+        };
+        if (!std::equal(whole.begin(), whole.end(), byLine.begin(), byLine.end(), same))
+            return "the calls of the whole differ from those of its lines";
+        if (Finding finding = CheckCallList(bytes, whole))
+            return finding;
+    }
+    for (const auto& number :
+         {calls::ProgramNumberOfText(bytes), calls::ProgramNumberOfName(bytes)}) {
+        if (number && !IsCanonicalNumber(*number))
+            return "a program's own number is not digits without leading zeros";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::vector<Check>& Checks() {
     static const std::vector<Check> checks = {
         {"linkfile", CheckLinkFile}, {"resolve", CheckResolve}, {"profile", CheckProfile},
-        {"hostpath", CheckHostPath}, {"preview", CheckPreview},
+        {"hostpath", CheckHostPath}, {"preview", CheckPreview}, {"calls", CheckCalls},
     };
     return checks;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -39,6 +40,11 @@ struct FoundEntry {
 // matches in case-insensitive name order. A drive root is no entry and is never
 // found, nor is anything when a folder of the path holds a wildcard.
 std::optional<FoundEntry> FindFirstEntry(std::string_view programPath);
+
+// Every entry that the file search finds for the path, in its order, as
+// FindFirstEntry() would find them one after another; "." and ".." are left
+// out. Without "*" or "?" in the final segment, that one entry or none.
+std::vector<FoundEntry> FindAllEntries(std::string_view programPath);
 
 // True when the file search finds an entry and it is not a folder.
 bool FileExists(std::string_view programPath);

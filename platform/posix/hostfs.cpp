@@ -14,6 +14,26 @@ namespace platform::posix {
 namespace {
 
 constexpr std::size_t kChunk = 1 << 20;
+// What is read past the size that fstat tells, to meet the end of the file.
+constexpr std::size_t kProbe = 4096;
+
+// Reads `want` bytes, or up to the end, onto `bytes`; false on an error.
+bool ReadInto(int fd, std::string& bytes, std::size_t want) {
+    const std::size_t old = bytes.size();
+    bytes.resize(old + want);
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, bytes.data() + old + got, want - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            bytes.resize(old + got);
+            return n == 0;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -22,30 +42,27 @@ Descriptor::~Descriptor() {
         ::close(m_fd);
 }
 
+// The size that fstat tells is read in one go, into room enough to meet the
+// end without moving the bytes; whatever lies beyond it (a file that grew, or
+// one whose size the system does not tell) in chunks.
 std::optional<std::string> ReadHostFile(const std::string& host, std::size_t limit) {
     // Non-blocking open: a FIFO without a writer would otherwise hang here.
     const Descriptor fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     struct stat info;
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
+    const std::size_t told = std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size));
     std::string bytes;
-    bytes.reserve(std::min<std::size_t>(limit, static_cast<std::size_t>(info.st_size)));
-    while (bytes.size() < limit) {
-        const std::size_t want = std::min(kChunk, limit - bytes.size());
-        const std::size_t old = bytes.size();
-        bytes.resize(old + want);
-        const ssize_t got = ::read(fd.get(), bytes.data() + old, want);
-        if (got < 0 && errno == EINTR) {
-            bytes.resize(old);
-            continue;
-        }
-        if (got < 0)
+    bytes.reserve(told + std::min(kProbe, limit - told));
+    std::size_t want = told;
+    while (true) {
+        const std::size_t before = bytes.size();
+        if (!ReadInto(fd.get(), bytes, want))
             return std::nullopt;
-        bytes.resize(old + static_cast<std::size_t>(got));
-        if (got == 0)
-            break;
+        if (bytes.size() - before < want || bytes.size() >= limit)
+            return bytes;
+        want = std::min(bytes.size() == told ? kProbe : kChunk, limit - bytes.size());
     }
-    return bytes;
 }
 
 std::optional<std::string> WorkingFolder() {

@@ -181,7 +181,8 @@ TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder) {
     QStringList menus;
     for (QAction* action : Form1->MainMenu1->actions())
         menus << action->menu()->objectName() + u"="_qs + action->text();
-    EXPECT_EQ(menus, (QStringList{u"N1=ファイル"_qs, u"Setting=設定"_qs, u"Menu_help=ヘルプ"_qs}));
+    EXPECT_EQ(menus, (QStringList{u"N1=ファイル"_qs, u"Setting=設定"_qs, u"Tool=ﾂｰﾙ"_qs,
+                                  u"Menu_help=ヘルプ"_qs}));
     EXPECT_EQ(
         entries(Form1->N1),
         (QStringList{u"DeskTop_set=ﾃﾞｨｽｸﾄｯﾌﾟにｼｮｰﾄｶｯﾄ作成"_qs, u"SendTo_set=SendTo(送る)に登録"_qs,
@@ -189,6 +190,7 @@ TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder) {
                      u"MenuFile2= (hidden)"_qs, u"MenuFile3= (hidden)"_qs,
                      u"MenuFile4= (hidden)"_qs, u"FileNone3=-"_qs, u"FileExit1=終了"_qs}));
     EXPECT_EQ(entries(Form1->Setting), (QStringList{u"User_op=ユーザ定義"_qs}));
+    EXPECT_EQ(entries(Form1->Tool), (QStringList{u"Call_check=呼出しﾌﾟﾛｸﾞﾗﾑ確認"_qs}));
     EXPECT_EQ(entries(Form1->Menu_help),
               (QStringList{u"Menu_hp=ホームページ"_qs, u"Menu_add=メール"_qs, u"non1=-"_qs,
                            u"Menu_ver=バージョン"_qs}));

@@ -14,6 +14,7 @@ TEST(CliArguments, TakesEachCommandWithItsOperandsAndOptionsAnywhere) {
     EXPECT_EQ(copy.linkFile, "A.LST");
     EXPECT_EQ(copy.destination, "/tmp/out");
     EXPECT_TRUE(copy.overwrite);
+    EXPECT_FALSE(copy.withCalls);
     ASSERT_EQ(copy.drives.size(), 2u);
     EXPECT_EQ(copy.drives[0].letter, 'c');
     EXPECT_EQ(copy.drives[0].hostFolder, "/srv/nc");
@@ -21,6 +22,10 @@ TEST(CliArguments, TakesEachCommandWithItsOperandsAndOptionsAnywhere) {
 
     EXPECT_EQ(ParseArguments({"check", "--", "--odd.lst"}).linkFile, "--odd.lst");
     EXPECT_EQ(ParseArguments({"resolve"}).command, Command::Resolve);
+    const Arguments calls = ParseArguments({"calls", "A.LST"});
+    EXPECT_EQ(calls.command, Command::Calls);
+    EXPECT_EQ(calls.linkFile, "A.LST");
+    EXPECT_TRUE(ParseArguments({"copy", "--with-calls", "A.LST", "OUT"}).withCalls);
     EXPECT_EQ(ParseArguments({"check", "x", "--help"}).command, Command::Help);
     EXPECT_EQ(ParseArguments({"--version"}).command, Command::Version);
 }
@@ -34,6 +39,10 @@ TEST(CliArguments, RefusesWhatFitsNoCommand) {
         {"copy", "A.LST"},
         {"resolve", "A.LST"},
         {"check", "A.LST", "--overwrite"},
+        {"calls"},
+        {"calls", "A.LST", "OUT"},
+        {"calls", "A.LST", "--with-calls"},
+        {"check", "A.LST", "--with-calls"},
         {"check", "A.LST", "--drive"},
         {"check", "A.LST", "--drive", "CC=/x"},
         {"check", "A.LST", "--drive", "1=/x"},

@@ -222,6 +222,77 @@ TEST_F(LibraryTest, DrivesComeFromTheSettingsFileThenTheCommandLine) {
     EXPECT_EQ(outcome.status, kAllWell);
 }
 
+// Part programs that call into their list, their folder and the library.
+class CallsTest : public LibraryTest {
+protected:
+    CallsTest() {
+        c.file("NC/PARTS/A.NC", "O1000\r\nM98 P2000\r\nG65 P9500\r\nG65 P9500\r\nM98 P#100\r\n");
+        c.file("NC/PARTS/B.NC", "O2000\r\nM98 P3000\r\n");
+        c.file("NC/PARTS/O3000.NC", "O3000\r\nG65 P9502\r\n");
+        c.file("NC/TW/O9502.NC0", "O9502\r\nM98 P51299\r\n");
+        c.file("NC/PARTS/GONE.NC", "");
+    }
+};
+
+TEST_F(CallsTest, CallsPrintsEveryCallOnceThenTheDuplicates) {
+    const std::string list =
+        linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500",
+                  "FILE=C:\\NC\\PARTS\\MISSING.NC"});
+    c.file("NC/TW/O9500.NC0", "O2000 (A NUMBER TWICE)\r\n");
+    const Outcome outcome = run({"calls", list});
+    EXPECT_EQ(outcome.out, "call\tC:\\NC\\PARTS\\A.NC\tO2000\tC:\\NC\\PARTS\\B.NC\n"
+                           "call\tC:\\NC\\PARTS\\A.NC\tO9500\tC:\\NC\\TW\\O9500.NC0\n"
+                           "unchecked-call\tC:\\NC\\PARTS\\A.NC\tM98 P#100\n"
+                           "call\tC:\\NC\\PARTS\\B.NC\tO3000\tC:\\NC\\PARTS\\O3000.NC\n"
+                           "call\tC:\\NC\\PARTS\\O3000.NC\tO9502\tC:\\NC\\TW\\O9502.NC0\n"
+                           "missing-call\tC:\\NC\\TW\\O9502.NC0\tO1299\n"
+                           "duplicate\tO2000\tC:\\NC\\PARTS\\B.NC\tC:\\NC\\TW\\O9500.NC0\n");
+    EXPECT_EQ(outcome.status, kProblems);
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(CallsTest, CallsSucceedsWhenEveryCallIsFoundAndEveryNumberOnce) {
+    c.file("NC/TW/O1299.NC0", "O1299\r\n");
+    const std::string list =
+        linkFile({"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500", "; the root"});
+    const Outcome outcome = run({"calls", list});
+    EXPECT_EQ(outcome.out, "call\tC:\\NC\\PARTS\\B.NC\tO3000\tC:\\NC\\PARTS\\O3000.NC\n"
+                           "call\tC:\\NC\\PARTS\\O3000.NC\tO9502\tC:\\NC\\TW\\O9502.NC0\n"
+                           "call\tC:\\NC\\TW\\O9502.NC0\tO1299\tC:\\NC\\TW\\O1299.NC0\n");
+    EXPECT_EQ(outcome.status, kAllWell);
+    EXPECT_EQ(run({"calls", linkFile({})}).status, kAllWell);
+    EXPECT_EQ(run({"calls", "C:\\LISTS\\NONE.LST"}).status, kUsage);
+}
+
+TEST_F(CallsTest, CallCodesAndTheProgramWidthComeFromTheSettingsFile) {
+    c.file("NC/CODES/P.NC", "O1\r\nM60\r\nM98 P12000\r\n");
+    c.file("NC/CODES/O9020.NC", "");
+    c.file("NC/CODES/O12000.NC", "");
+    const std::string list = linkFile({"FILE=C:\\NC\\CODES\\P.NC"});
+    EXPECT_EQ(run({"calls", list}).out, "missing-call\tC:\\NC\\CODES\\P.NC\tO2000\n");
+    ASSERT_TRUE(settings.write("[Calls]\r\nProgramDigits=5\r\n[CallCodes]\r\nM60=O9020\r\n"));
+    const Outcome outcome = run({"calls", list});
+    EXPECT_EQ(outcome.out, "call\tC:\\NC\\CODES\\P.NC\tO9020\tC:\\NC\\CODES\\O9020.NC\n"
+                           "call\tC:\\NC\\CODES\\P.NC\tO12000\tC:\\NC\\CODES\\O12000.NC\n");
+    EXPECT_EQ(outcome.status, kAllWell);
+}
+
+TEST_F(CallsTest, CopyWithCallsCopiesTheFoundCalledProgramsOnceAndNamesTheMissing) {
+    const std::string list = linkFile(
+        {"FILE=C:\\NC\\PARTS\\B.NC", "FILE=C:\\NC\\REL\\O9500", "FILE=C:\\NC\\PARTS\\B.NC"});
+    const Outcome plain = run({"copy", list, "C:\\PLAIN"});
+    EXPECT_EQ(plain.out, "copied\tC:\\PLAIN\\B.NC\ncopied\tC:\\PLAIN\\O9500.NC0\n");
+    EXPECT_EQ(plain.status, kAllWell);
+    const Outcome outcome = run({"copy", list, "C:\\OUT", "--with-calls"});
+    EXPECT_EQ(outcome.out, "missing-call\tC:\\NC\\TW\\O9502.NC0\tO1299\n"
+                           "copied\tC:\\OUT\\B.NC\n"
+                           "copied\tC:\\OUT\\O9500.NC0\n"
+                           "copied\tC:\\OUT\\O3000.NC\n"
+                           "copied\tC:\\OUT\\O9502.NC0\n");
+    EXPECT_EQ(outcome.status, kProblems);
+    EXPECT_EQ(contents("OUT/O9502.NC0"), "O9502\r\nM98 P51299\r\n");
+}
+
 TEST_F(CliTest, ResolvePrintsWhatTheEditButtonOpens) {
     const Outcome outcome = run({"resolve"}, "file=c:\\nc\\rel\\o9500 ;macro\r\n"
                                              "FILE=C:\\MY DATA\\A.NC\r\n"

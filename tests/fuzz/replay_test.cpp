@@ -43,7 +43,8 @@ TEST_P(Replay, EveryKeptInputKeepsEveryProperty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, Replay,
-                         testing::Values("linkfile", "resolve", "profile", "hostpath", "preview"),
+                         testing::Values("linkfile", "resolve", "profile", "hostpath", "preview",
+                                         "calls"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
