@@ -4,11 +4,9 @@
 #include "tests/cli/clifixture.h"
 #include "tests/support/fatmedium.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 namespace cli::test {
 namespace {
@@ -55,12 +53,7 @@ TEST_F(FatCardTest, CopiesTheJobOntoTheCard) {
 }
 
 TEST_F(FatCardTest, AFullCardIsNamedAsSuch) {
-    const int filler = open((card / "FILLER").c_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string block(64 << 10, 'f');
-    while (write(filler, block.data(), block.size()) > 0) {
-    }
-    ASSERT_EQ(ftruncate(filler, lseek(filler, 0, SEEK_CUR) - (256 << 10)), 0);
-    close(filler);
+    card.fillLeaving(256 << 10);
     const Outcome outcome = run({"copy", list, card / "JOB1"});
     EXPECT_EQ(Outcomes(outcome.out),
               (std::vector<std::string>{"copied A.NC", "copied O9500.NC0", "failed BIG.NC"}))

@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,13 +61,7 @@ TEST_F(FatCopyTest, EveryFileReachesTheCardWhole) {
 }
 
 TEST_F(FatCopyTest, AFullCardFailsThatFileAndKeepsEveryEarlierOne) {
-    // Fill the card to the last cluster, then free a little room.
-    const int filler = open((card / "FILLER").c_str(), O_WRONLY | O_CREAT, 0644);
-    const std::string block(64 << 10, 'f');
-    while (write(filler, block.data(), block.size()) > 0) {
-    }
-    ASSERT_EQ(ftruncate(filler, lseek(filler, 0, SEEK_CUR) - (400 << 10)), 0);
-    close(filler);
+    card.fillLeaving(400 << 10);
     c.file("SRC/1.NC", Pattern(100 << 10, 1));
     c.file("SRC/2.NC", Pattern(2 << 20, 2));
     c.file("SRC/3.NC", Pattern(50 << 10, 3));

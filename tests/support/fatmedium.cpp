@@ -117,6 +117,20 @@ void FatMedium::remount() {
     mount();
 }
 
+void FatMedium::fillLeaving(std::size_t room) {
+    const int filler = open((*this / "FILLER").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const std::string block(64 << 10, 'f');
+    while (filler >= 0 && write(filler, block.data(), block.size()) > 0) {
+    }
+    const off_t full = filler >= 0 ? lseek(filler, 0, SEEK_CUR) : 0;
+    const bool freed =
+        full > static_cast<off_t>(room) && ftruncate(filler, full - static_cast<off_t>(room)) == 0;
+    if (filler >= 0)
+        close(filler);
+    if (!freed)
+        Fail("cannot fill the card");
+}
+
 // The driver runs in the foreground as our child. The mount table signals
 // each change to a poll, and the child's process descriptor its end: the
 // card is in when the table shows it.

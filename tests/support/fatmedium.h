@@ -29,6 +29,10 @@ public:
     // Unmounts, waits for the driver to write everything and end, mounts again.
     void remount();
 
+    // Fills the card to its last cluster with a file FILLER, then frees
+    // `room` bytes of it: a nearly full card.
+    void fillLeaving(std::size_t room);
+
 private:
     void mount();
     void unmount();
