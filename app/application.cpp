@@ -11,6 +11,7 @@
 #include "platform/filesystem.h"
 #include "platform/namedmutex.h"
 #include "text/cp932.h"
+#include "text/qtext.h"
 
 #include <QIcon>
 #include <exception>
@@ -29,8 +30,8 @@ void ShowEscapedException() {
     }
 }
 
-void RunWindows() {
-    CreateApplicationWindows();
+void RunWindows(const QStringList& arguments) {
+    CreateApplicationWindows(arguments);
     Form1->show();
     QApplication::exec();
 }
@@ -45,6 +46,13 @@ QIcon ProgramIcon() {
 }
 
 } // namespace
+
+QStringList ProgramArguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << text::ToQString(platform::ProgramTextOf(argv[i]));
+    return arguments;
+}
 
 std::string MutexName() {
     const std::string path = platform::ExecutablePath();
@@ -98,7 +106,7 @@ int RunTessivar(int argc, char** argv) {
     fonts::InstallSubstitutions();
     InstallQtTranslation();
     try {
-        RunWindows();
+        RunWindows(ProgramArguments(argc, argv));
     } catch (...) {
         ShowEscapedException();
     }

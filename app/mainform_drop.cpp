@@ -9,6 +9,7 @@
 #include "platform/filesystem.h"
 #include "text/qtext.h"
 
+#include <QByteArray>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,6 +17,12 @@
 #include <optional>
 
 namespace {
+
+// A dropped file's host path, as the bytes its address carries: Qt's own
+// decoding would turn a name stored in CP932 into replacement characters.
+std::string HostPathOf(const QUrl& url) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
 
 // The host files that a drag carries, in the program's form; nullopt when it
 // carries anything else.
@@ -26,7 +33,7 @@ std::optional<std::vector<std::string>> DroppedFiles(const QMimeData* data) {
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             return std::nullopt;
-        paths.push_back(platform::ProgramPathOf(url.toLocalFile().toUtf8().toStdString()));
+        paths.push_back(platform::ProgramPathOf(HostPathOf(url)));
     }
     return paths;
 }

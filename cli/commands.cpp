@@ -10,6 +10,7 @@
 #include "cli/copyreport.h"
 #include "platform/drives.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
 #include "platform/settingsfile.h"
 #include "resolve/entryline.h"
 #include "text/cp932_codec.h"
@@ -69,13 +70,16 @@ Collection Collect(const std::vector<std::string>& lines, std::ostream& out, boo
     return collection;
 }
 
+// Each command is one operation: every folder is read at most once.
 int Check(const Arguments& args, Console& console) {
+    const platform::LookupScope scope;
     const std::string path = platform::ProgramPathOfArgument(args.linkFile);
     const Collection collection = Collect(ReadLinkFile(path), console.out, true);
     return collection.complete ? kAllWell : kProblems;
 }
 
 int Copy(const Arguments& args, Console& console) {
+    const platform::LookupScope scope;
     const std::string destination = platform::ProgramPathOfArgument(args.destination);
     const Collection collection =
         Collect(ReadLinkFile(platform::ProgramPathOfArgument(args.linkFile)), console.out, false);

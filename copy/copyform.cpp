@@ -7,6 +7,7 @@
 #include "app/messagebox.h"
 #include "copy/searchanimation.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
 #include "resolve/entryline.h"
 #include "text/qtext.h"
 #include "ui_copyform.h"
@@ -69,8 +70,13 @@ void TForm2::Timer1Timer() {
     QCoreApplication::processEvents();
     Animate1->play();
     Form1->CopyList.clear();
-    for (int index = 0; index < Form1->ListBox1->count(); ++index)
-        testLine(index);
+    {
+        // One search, one read of each folder: a file that appears in a folder
+        // already read while the search runs (between two lines) may be missed.
+        const platform::LookupScope scope;
+        for (int index = 0; index < Form1->ListBox1->count(); ++index)
+            testLine(index);
+    }
     WaitRepainting(g_searchWaits.atEnd);
     Animate1->stop();
     m_searching = false;

@@ -125,6 +125,21 @@ TEST_F(DroppedFiles, AnyReadableFileBecomesTheCurrentList) {
     EXPECT_EQ(Form1->RecentFile1, "C:\\NC\\O1234.NC");
 }
 
+// A name stored as CP932 bytes arrives percent-encoded ("%83%5C..."), as file
+// managers send it, and is taken as the bytes it is.
+TEST_F(DroppedFiles, ANameStoredInCp932IsTakenAsItsBytes) {
+    const std::string sofuto = "\x83\x5C\x83\x74\x83\x67";
+    c.file(sofuto + "/" + sofuto + ".LST", "FILE=C:\\A.NC\r\n");
+    const QByteArray address =
+        "file://" +
+        QByteArray::fromStdString(c / (sofuto + "/" + sofuto + ".LST")).toPercentEncoding("/");
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded(address)});
+    EXPECT_TRUE(drop(data));
+    EXPECT_EQ(Form1->LinkFileName, "C:\\" + sofuto + "\\" + sofuto + ".LST");
+    EXPECT_EQ(shown(), QStringList{u"FILE=C:\\A.NC"_qs});
+}
+
 TEST_F(DroppedFiles, ALongPathIsTakenWhole) {
     const std::string folders =
         std::string(100, 'a') + '/' + std::string(100, 'b') + '/' + std::string(100, 'c');
