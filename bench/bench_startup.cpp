@@ -109,7 +109,7 @@ void StartUp(benchmark::State& state) {
     fs::remove_all(config);
 }
 
-BENCHMARK(StartUp)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartUp)->Iterations(31)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -24,6 +24,8 @@ void WaitRepainting(int milliseconds) {
 }
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2) {
+    // The form's font before its controls, which take it as they are made.
+    setFont(fonts::PixelFont(fonts::kProportional, 12));
     m_ui->setupUi(this);
     Animate1 = m_ui->Animate1;
     Label1 = m_ui->Label1;
@@ -33,7 +35,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(311, 89);
-    setFont(fonts::PixelFont(fonts::kProportional, 12));
     Label1->setFont(fonts::PixelFont(fonts::kFixedPitch, 15));
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm2::Timer1Timer));
 }
