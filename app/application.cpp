@@ -30,9 +30,12 @@ void ShowEscapedException() {
     }
 }
 
+// The hidden windows are made once the main window is on the screen, still
+// before the message loop gives the user a way to reach them.
 void RunWindows(const QStringList& arguments) {
-    CreateApplicationWindows(arguments);
+    CreateMainWindow(arguments);
     Form1->show();
+    CreateHiddenWindows();
     QApplication::exec();
 }
 
@@ -83,11 +86,19 @@ bool TessivarApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void CreateApplicationWindows(const QStringList& arguments) {
+void CreateMainWindow(const QStringList& arguments) {
     Form1 = new TForm1(arguments);
+}
+
+void CreateHiddenWindows() {
     Form2 = new TForm2(Form1);
     User = new TUser(Form1);
     Form3 = new TForm3(Form1);
+}
+
+void CreateApplicationWindows(const QStringList& arguments) {
+    CreateMainWindow(arguments);
+    CreateHiddenWindows();
 }
 
 void DestroyApplicationWindows() {
