@@ -9,7 +9,9 @@
 #include "text/cp932_codec.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <fstream>
 
