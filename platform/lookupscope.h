@@ -10,8 +10,9 @@
 //     const platform::LookupScope scope;
 //
 // Scopes nest: an inner one joins the operation that is already open. Within
-// one scope a file that appears or goes after its folder was read is not seen
-// to; a folder that the program itself creates (CreateFolder) is.
+// one scope, names that appear or go after their folder was read are not
+// noticed (a last name spelt exactly still finds its file); a folder that the
+// program itself creates (CreateFolder) is.
 
 namespace platform {
 

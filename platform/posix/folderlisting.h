@@ -18,6 +18,9 @@ namespace platform::posix {
 class FolderListing {
 public:
     explicit FolderListing(std::vector<std::string> names);
+    // The indexes point into the names: a listing stays where it was made.
+    FolderListing(const FolderListing&) = delete;
+    FolderListing& operator=(const FolderListing&) = delete;
 
     // The host name that a program name stands for, given its UTF-8 form and
     // its CP932 bytes: a name equal to the UTF-8 form, else one equal to the
