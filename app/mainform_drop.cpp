@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QDropEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <optional>
@@ -40,11 +39,9 @@ std::optional<std::vector<std::string>> DroppedFiles(const QMimeData* data) {
 
 } // namespace
 
-// A file dropped on an edit box is the window's too, not text for the box.
+// A file dropped on an edit box is the window's too: the boxes take no drops.
 void TForm1::acceptFileDrops() {
     setAcceptDrops(true);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->setAcceptDrops(false);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -78,6 +79,19 @@ TEST_F(DroppedFiles, AFileDroppedOnAnEditBoxIsTheWindowsToo) {
         EXPECT_TRUE(Form1->LabeledEdit2->text().isEmpty());
         EXPECT_EQ(shown(), (QStringList{u"FILE=C:\\A.NC"_qs}));
     }
+}
+
+// The program makes the hidden windows after showing the main window; their
+// edit boxes take no drops either, as a plain edit box of the system.
+TEST_F(DroppedFiles, NoEditBoxOfAnyWindowTakesADrop) {
+    DestroyApplicationWindows();
+    CreateMainWindow({});
+    Form1->show();
+    CreateHiddenWindows();
+    const QList<QLineEdit*> edits = Form1->findChildren<QLineEdit*>();
+    EXPECT_EQ(edits.size(), 7); // two of the main window, four of User, one of Form3
+    for (const QLineEdit* edit : edits)
+        EXPECT_FALSE(edit->acceptDrops()) << edit->objectName().toStdString();
 }
 
 TEST_F(DroppedFiles, SeveralFilesAreRefusedAndNothingChanges) {
