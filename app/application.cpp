@@ -11,6 +11,7 @@
 #include "platform/filesystem.h"
 #include "platform/namedmutex.h"
 #include "text/cp932.h"
+#include "text/qtext.h"
 
 #include <QIcon>
 #include <exception>
@@ -29,9 +30,12 @@ void ShowEscapedException() {
     }
 }
 
-void RunWindows() {
-    CreateApplicationWindows();
+// The hidden windows are made once the main window is on the screen, still
+// before the message loop gives the user a way to reach them.
+void RunWindows(const QStringList& arguments) {
+    CreateMainWindow(arguments);
     Form1->show();
+    CreateHiddenWindows();
     QApplication::exec();
 }
 
@@ -45,6 +49,13 @@ QIcon ProgramIcon() {
 }
 
 } // namespace
+
+QStringList ProgramArguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << text::ToQString(platform::ProgramTextOf(argv[i]));
+    return arguments;
+}
 
 std::string MutexName() {
     const std::string path = platform::ExecutablePath();
@@ -75,11 +86,19 @@ bool TessivarApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void CreateApplicationWindows(const QStringList& arguments) {
+void CreateMainWindow(const QStringList& arguments) {
     Form1 = new TForm1(arguments);
+}
+
+void CreateHiddenWindows() {
     Form2 = new TForm2(Form1);
     User = new TUser(Form1);
     Form3 = new TForm3(Form1);
+}
+
+void CreateApplicationWindows(const QStringList& arguments) {
+    CreateMainWindow(arguments);
+    CreateHiddenWindows();
 }
 
 void DestroyApplicationWindows() {
@@ -98,7 +117,7 @@ int RunTessivar(int argc, char** argv) {
     fonts::InstallSubstitutions();
     InstallQtTranslation();
     try {
-        RunWindows();
+        RunWindows(ProgramArguments(argc, argv));
     } catch (...) {
         ShowEscapedException();
     }

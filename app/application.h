@@ -18,6 +18,14 @@ public:
 // Creates the four windows in order and sets Form1, Form2, User and Form3;
 // the main window loads a link file named among `arguments`.
 void CreateApplicationWindows(const QStringList& arguments = QCoreApplication::arguments().mid(1));
+// Its two steps: the main window (Form1), then the three hidden ones.
+void CreateMainWindow(const QStringList& arguments);
+void CreateHiddenWindows();
+// The command-line arguments after the program's name (`argv` as the
+// application object left it), as the program reads them: each host name in
+// its program form (ProgramTextOf), so that a name stored in CP932 survives,
+// which Qt's own argument list would turn into replacement characters.
+QStringList ProgramArguments(int argc, const char* const* argv);
 // Destroys them again, in reverse order.
 void DestroyApplicationWindows();
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 
 LabeledEdit::LabeledEdit(QWidget* parent) : QLineEdit(parent), m_label(new QLabel(parent)) {
+    setAcceptDrops(false);
     m_label->setBuddy(this);
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
         m_label->setObjectName(name + QStringLiteral("EditLabel"));

@@ -1,6 +1,7 @@
 #pragma once
 // An edit box with its label above it, 3 pixels apart. The label is a sibling
-// widget that follows the box wherever it is placed.
+// widget that follows the box wherever it is placed. A file dropped on the box
+// is its window's to take or refuse, never text for the box.
 
 #include <QLabel>
 #include <QLineEdit>

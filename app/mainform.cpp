@@ -24,6 +24,9 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), m_ui(new Ui::TForm1), m_arguments(arguments) {
+    // The form's font before its controls: they take it as they are made,
+    // instead of laying out their texts again in the default font's place.
+    setFont(fonts::PixelFont(fonts::kProportional, 12));
     m_ui->setupUi(this);
     bindControls();
     setFontsAndGlyphs();
@@ -91,7 +94,6 @@ void TForm1::bindControls() {
 }
 
 void TForm1::setFontsAndGlyphs() {
-    setFont(fonts::PixelFont(fonts::kProportional, 12));
     for (LabeledEdit* edit : {LabeledEdit1, LabeledEdit2})
         edit->setFont(fonts::PixelFont(fonts::kProportional, 15));
     Label1->setFont(fonts::PixelFont(fonts::kProportional, 16));

@@ -9,13 +9,19 @@
 #include "platform/filesystem.h"
 #include "text/qtext.h"
 
+#include <QByteArray>
 #include <QDropEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <optional>
 
 namespace {
+
+// A dropped file's host path, as the bytes its address carries: Qt's own
+// decoding would turn a name stored in CP932 into replacement characters.
+std::string HostPathOf(const QUrl& url) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
 
 // The host files that a drag carries, in the program's form; nullopt when it
 // carries anything else.
@@ -26,18 +32,16 @@ std::optional<std::vector<std::string>> DroppedFiles(const QMimeData* data) {
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             return std::nullopt;
-        paths.push_back(platform::ProgramPathOf(url.toLocalFile().toUtf8().toStdString()));
+        paths.push_back(platform::ProgramPathOf(HostPathOf(url)));
     }
     return paths;
 }
 
 } // namespace
 
-// A file dropped on an edit box is the window's too, not text for the box.
+// A file dropped on an edit box is the window's too: the boxes take no drops.
 void TForm1::acceptFileDrops() {
     setAcceptDrops(true);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->setAcceptDrops(false);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

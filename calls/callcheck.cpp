@@ -4,6 +4,7 @@
 #include "calls/programnumber.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
 #include "platform/pathmap.h"
 #include "resolve/entryline.h"
 #include "resolve/resolve.h"
@@ -198,6 +199,7 @@ bool CallCheck::complete() const {
 }
 
 CallCheck CheckCalls(const std::vector<std::string>& lines, const ScanRules& rules) {
+    const platform::LookupScope scope; // each folder read once for the whole check
     return Checker(lines, rules).run();
 }
 

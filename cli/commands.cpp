@@ -13,6 +13,7 @@
 #include "cli/copyreport.h"
 #include "platform/drives.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
 #include "platform/settingsfile.h"
 #include "resolve/entryline.h"
 #include "search/listsearch.h"
@@ -81,6 +82,7 @@ Collection Collect(const std::vector<std::string>& lines, std::ostream& out, boo
     return collection;
 }
 
+// Each command is one operation: every folder is read at most once.
 int Check(const Arguments& args, Console& console) {
     const std::string path = platform::ProgramPathOfArgument(args.linkFile);
     const Collection collection = Collect(ReadLinkFile(path), console.out, true);
@@ -133,6 +135,7 @@ int Calls(const Arguments& args, const Profile& profile, Console& console) {
 }
 
 int Copy(const Arguments& args, const Profile& profile, Console& console) {
+    const platform::LookupScope scope; // the search, the call check and the plan share it
     const std::string destination = platform::ProgramPathOfArgument(args.destination);
     const std::vector<std::string> lines =
         ReadLinkFile(platform::ProgramPathOfArgument(args.linkFile));

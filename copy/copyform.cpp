@@ -6,6 +6,7 @@
 #include "app/mainform.h"
 #include "app/messagebox.h"
 #include "copy/searchanimation.h"
+#include "platform/lookupscope.h"
 #include "search/listsearch.h"
 #include "text/qtext.h"
 #include "ui_copyform.h"
@@ -22,6 +23,8 @@ void WaitRepainting(int milliseconds) {
 }
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2) {
+    // The form's font before its controls, which take it as they are made.
+    setFont(fonts::PixelFont(fonts::kProportional, 12));
     m_ui->setupUi(this);
     Animate1 = m_ui->Animate1;
     Label1 = m_ui->Label1;
@@ -31,7 +34,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm2) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(311, 89);
-    setFont(fonts::PixelFont(fonts::kProportional, 12));
     Label1->setFont(fonts::PixelFont(fonts::kFixedPitch, 15));
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm2::Timer1Timer));
 }
@@ -68,8 +70,13 @@ void TForm2::Timer1Timer() {
     QCoreApplication::processEvents();
     Animate1->play();
     Form1->CopyList.clear();
-    for (int index = 0; index < Form1->ListBox1->count(); ++index)
-        testLine(index);
+    {
+        // One search, one read of each folder: a file that appears in a folder
+        // already read while the search runs (between two lines) may be missed.
+        const platform::LookupScope scope;
+        for (int index = 0; index < Form1->ListBox1->count(); ++index)
+            testLine(index);
+    }
     WaitRepainting(g_searchWaits.atEnd);
     Animate1->stop();
     m_searching = false;

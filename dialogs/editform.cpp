@@ -32,6 +32,8 @@ AppError CannotCreateError(const std::string& path) {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm3) {
+    // The form's font before its controls, which take it as they are made.
+    setFont(fonts::PixelFont(fonts::kProportional, 12));
     m_ui->setupUi(this);
     RichEdit1 = m_ui->RichEdit1;
     LabeledEdit1 = m_ui->LabeledEdit1;
@@ -40,13 +42,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), m_ui(new Ui::TForm3) {
     GroupBox1 = m_ui->GroupBox1;
     BitBtn3 = m_ui->BitBtn3;
     BitBtn4 = m_ui->BitBtn4;
-    SaveDialog1 = new ProgramFileDialog(this, QFileDialog::AcceptSave);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(474, 513);
     move(230, 126);
-    setFont(fonts::PixelFont(fonts::kProportional, 12));
     RichEdit1->setFont(fonts::PixelFont(fonts::kFixedPitch, 15));
     RichEdit1->setTabStopDistance(RichEdit1->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
     BitBtn1->setIcon(QIcon(QStringLiteral(":/icons/folder_open.xpm")));
@@ -138,19 +137,30 @@ bool TForm3::save() {
     return true;
 }
 
+// Qt's file dialog takes longer to build than the rest of the windows
+// together, so it is made at its first use and then kept.
+ProgramFileDialog* TForm3::saveDialog() {
+    if (SaveDialog1 == nullptr) {
+        SaveDialog1 = new ProgramFileDialog(this, QFileDialog::AcceptSave);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    }
+    return SaveDialog1;
+}
+
 bool TForm3::saveNewList() {
-    SaveDialog1->setFilter(Form1->LinkFilter);
-    SaveDialog1->setFilterIndex(Form1->MaskNo);
+    ProgramFileDialog* dialog = saveDialog();
+    dialog->setFilter(Form1->LinkFilter);
+    dialog->setFilterIndex(Form1->MaskNo);
     if (const auto extension = SaveExtensionFor(Form1->MaskNo, Form1->User1Mask, Form1->User2Mask))
-        SaveDialog1->setDefaultExt(*extension);
-    if (!SaveDialog1->Execute())
+        dialog->setDefaultExt(*extension);
+    if (!dialog->Execute())
         return false;
     QCoreApplication::processEvents();
-    Form1->LinkFileName = SaveDialog1->FileName();
+    Form1->LinkFileName = dialog->FileName();
     write(Form1->LinkFileName);
     Form1->LoadLinkFile(Form1->LinkFileName);
     RichEdit1->document()->setModified(false);
-    Form1->MaskNo = SaveDialog1->filterIndex();
+    Form1->MaskNo = dialog->filterIndex();
     Form1->LabeledEdit1->setText(text::ToQString(Form1->LinkFileName));
     return true;
 }

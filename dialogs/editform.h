@@ -29,8 +29,9 @@ public:
     QGroupBox* GroupBox1;
     QPushButton* BitBtn3;
     QPushButton* BitBtn4;
-    // Kept from one save to the next, so that it remembers its folder and name.
-    ProgramFileDialog* SaveDialog1;
+    // Made at the first save of a new list and kept from one save to the next,
+    // so that it remembers its folder and name; null until then.
+    ProgramFileDialog* SaveDialog1 = nullptr;
 
     // Prepares the editor for the link file `path` (CP932, program form), or
     // for a new list when it is empty; throws AppError when it cannot be read.
@@ -51,6 +52,7 @@ protected:
 private:
     bool save();
     bool saveNewList();
+    ProgramFileDialog* saveDialog();
     void write(const std::string& path);
     // True when the editor may close: the text is unchanged, the user lets
     // it go, or it was saved.

@@ -26,6 +26,8 @@ bool IsForbiddenMaskChar(QChar key) {
 } // namespace
 
 TUser::TUser(QWidget* parent) : QDialog(parent), m_ui(new Ui::TUser) {
+    // The form's font before its controls, which take it as they are made.
+    setFont(fonts::PixelFont(fonts::kProportional, 12));
     m_ui->setupUi(this);
     LabeledEdit1 = m_ui->LabeledEdit1;
     LabeledEdit2 = m_ui->LabeledEdit2;
@@ -38,7 +40,6 @@ TUser::TUser(QWidget* parent) : QDialog(parent), m_ui(new Ui::TUser) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(379, 173);
-    setFont(fonts::PixelFont(fonts::kProportional, 12));
     for (LabeledEdit* box : {LabeledEdit1, LabeledEdit2, LabeledEdit3, LabeledEdit4})
         box->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, Guarded(this, &TUser::Button1Click));

@@ -9,19 +9,27 @@
 
 namespace platform {
 
-// The host path (UTF-8) that a program path names. Each segment matches a host
-// entry of exactly its name, else one equal but for the case of ASCII letters;
-// a final segment that matches nothing is kept as converted. nullopt when the
+// The host path that a program path names. Each segment matches a host entry
+// named by its UTF-8 form, else one named by its own CP932 bytes (a name stored
+// in CP932), else the first in byte order that equals one of those but for the
+// case of ASCII letters; a final segment that matches nothing is kept as
+// converted to UTF-8. Inside a LookupScope the folders are read once. nullopt when the
 // drive is unknown, the path is UNC, a folder on the way does not exist, or a
 // name would not be one host name (a NUL or "/" in it after conversion).
 std::optional<std::string> HostPath(std::string_view programPath);
 
 // The program form of a host path (relative ones against the current folder):
-// the drive whose folder is the longest prefix of it, then the rest. Empty when
+// the drive whose folder is the longest prefix of it, then the rest, each name
+// as ProgramTextOf gives it. Empty when
 // no drive holds it (Z: no longer "/") or the working folder is gone.
 std::string ProgramPathOf(std::string_view hostPath);
 
-// A path handed to the program by the host (command line, drop), UTF-8: an
+// Host text (a name, a path, a command-line argument) in the program's form:
+// each piece between "/" converted from UTF-8, or kept as it is when it is no
+// valid UTF-8 (a name stored in CP932); the "/" stay.
+std::string ProgramTextOf(std::string_view hostText);
+
+// A path handed to the program by the host (command line, drop): an
 // absolute host path ("/home/a/x.lst") becomes its program form
 // ("Z:\home\a\x.lst"); anything else is taken as a program path already.
 std::string ProgramPathOfArgument(std::string_view argument);

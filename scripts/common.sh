@@ -14,6 +14,9 @@ fail() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils dosfstools fusefat)
 RUN_PACKAGES=(xdg-utils)
+# bench/run.sh: Google Benchmark, and for the start-up race an X client
+# library and a display server without a window manager.
+BENCH_PACKAGES=(libbenchmark-dev pkg-config libxcb1-dev xvfb xauth)
 
 ensure_packages() {
     local missing=()

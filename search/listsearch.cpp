@@ -2,6 +2,7 @@
 
 #include "app/linkfile.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
 #include "resolve/entryline.h"
 
 namespace search {
@@ -17,6 +18,7 @@ LineResult SearchLine(const std::string& line) {
 }
 
 std::vector<LineResult> SearchList(const std::vector<std::string>& lines) {
+    const platform::LookupScope scope; // each folder read once for the whole list
     std::vector<LineResult> results;
     results.reserve(lines.size());
     for (const std::string& line : lines)

@@ -160,4 +160,32 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const unsigned char first = static_cast<unsigned char>(bytes[pos++]);
+        if (first < 0x80)
+            continue;
+        const std::size_t extra = first < 0xC2   ? 0
+                                  : first < 0xE0 ? 1
+                                  : first < 0xF0 ? 2
+                                  : first < 0xF5 ? 3
+                                                 : 0;
+        if (extra == 0 || bytes.size() - pos < extra)
+            return false;
+        // The second byte's range rules out overlong forms, surrogates and
+        // code points above U+10FFFF.
+        const unsigned char second = static_cast<unsigned char>(bytes[pos]);
+        const unsigned char low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high)
+            return false;
+        for (std::size_t i = 1; i < extra; ++i) {
+            if ((static_cast<unsigned char>(bytes[pos + i]) & 0xC0) != 0x80)
+                return false;
+        }
+        pos += extra;
+    }
+    return true;
+}
+
 } // namespace text

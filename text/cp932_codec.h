@@ -15,4 +15,8 @@ std::string EncodeCp932(std::u16string_view utf16);
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8: no overlong form, no surrogate,
+// nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
 } // namespace text

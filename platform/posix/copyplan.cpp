@@ -1,5 +1,7 @@
 #include "platform/copyengine.h"
 #include "platform/filesystem.h"
+#include "platform/lookupscope.h"
+#include "platform/posix/folderlisting.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
 #include "platform/windowsname.h"
@@ -13,12 +15,6 @@
 namespace platform {
 
 namespace {
-
-std::string Upper(std::string name) {
-    for (char& c : name)
-        c = posix::UpperAscii(c);
-    return name;
-}
 
 // The entries of one destination folder, so that a target takes the name of
 // an entry that differs only in ASCII case, as HostPath() would find it.
@@ -34,7 +30,7 @@ public:
     std::pair<std::string, bool> targetFor(const std::string& name) {
         if (m_exact.count(name) != 0)
             return {name, true};
-        if (const auto found = m_folded.find(Upper(name)); found != m_folded.end())
+        if (const auto found = m_folded.find(posix::FoldedHostName(name)); found != m_folded.end())
             return {found->second, true};
         add(name);
         return {name, false};
@@ -43,7 +39,7 @@ public:
 private:
     void add(const std::string& name) {
         m_exact.insert(name);
-        auto [slot, added] = m_folded.emplace(Upper(name), name);
+        auto [slot, added] = m_folded.emplace(posix::FoldedHostName(name), name);
         if (!added && name < slot->second)
             slot->second = name;
     }
@@ -141,12 +137,12 @@ const Place& Planner::folderPlace(const ProgramPath& folder) {
 
 void Planner::addMatches(const ProgramPath& folder, const std::string& pattern) {
     const Place from = folderPlace(folder);
-    const auto names = posix::AnyWildcard(folder.segments) || from.host.empty()
-                           ? std::nullopt
-                           : posix::FolderEntries(from.host);
+    const auto listing = posix::AnyWildcard(folder.segments) || from.host.empty()
+                             ? nullptr
+                             : posix::ListingOf(from.host);
     std::vector<posix::NameMatch> matches;
-    if (names)
-        matches = posix::MatchingNames(*names, posix::FoldedPattern(pattern));
+    if (listing)
+        matches = posix::MatchingNames(listing->searchOrder(), posix::FoldedPattern(pattern));
     if (matches.empty())
         addError(from, pattern, ENOENT);
     for (const posix::NameMatch& match : matches)
@@ -191,13 +187,13 @@ void Planner::addEntry(const Entry& entry, const Place& to, TargetNames& names) 
 }
 
 void Planner::addContents(const Entry& folder, const Place& to) {
-    const auto names = posix::FolderEntries(folder.self.host);
-    if (!names) {
+    const auto listing = posix::ListingOf(folder.self.host);
+    if (!listing) {
         addError(folder.folder, folder.name, errno);
         return;
     }
     TargetNames targets(to.host);
-    for (const posix::NameMatch& match : posix::MatchingNames(*names, u"*"))
+    for (const posix::NameMatch& match : posix::MatchingNames(listing->searchOrder(), u"*"))
         addEntry(Inside(folder.self, match), to, targets);
 }
 
@@ -214,6 +210,7 @@ void Planner::addError(const Place& folder, std::string name, int code) {
 
 std::vector<CopyJob> PlanCopy(const std::vector<std::string>& sources,
                               const std::string& destination) {
+    const LookupScope scope;
     const std::string here = CurrentFolder();
     const auto path = NormalisePath(destination, here);
     Planner planner(path ? PlaceOf(*path) : Place{{}, destination}, here);

@@ -1,7 +1,7 @@
 #include "platform/filesystem.h"
+#include "platform/posix/folderlisting.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
-#include "text/cp932_codec.h"
 
 namespace platform {
 
@@ -20,8 +20,8 @@ std::optional<FoundEntry> Search(ProgramPath folder) {
     const std::u16string pattern = posix::FoldedPattern(folder.segments.back());
     folder.segments.pop_back();
     const auto host = posix::ResolveHost(folder);
-    const auto names = host ? posix::FolderEntries(*host) : std::nullopt;
-    if (!names)
+    const auto listing = host ? posix::ListingOf(*host) : nullptr;
+    if (!listing)
         return std::nullopt;
     if (!folder.isDriveRoot()) {
         for (const char* dots : {".", ".."}) {
@@ -29,8 +29,10 @@ std::optional<FoundEntry> Search(ProgramPath folder) {
                 return FoundEntry{dots, true};
         }
     }
-    for (posix::NameMatch& match : posix::MatchingNames(*names, pattern)) {
-        if (auto entry = EntryAt(posix::JoinHost(*host, match.host), std::move(match.name)))
+    for (const posix::SearchName& name : listing->searchOrder()) {
+        if (!posix::MatchesPattern(pattern, name.key))
+            continue;
+        if (auto entry = EntryAt(posix::JoinHost(*host, name.match.host), name.match.name))
             return entry;
     }
     return std::nullopt;
@@ -40,7 +42,7 @@ std::optional<FoundEntry> Lookup(const ProgramPath& path) {
     const auto host = posix::ResolveHost(path);
     if (!host)
         return std::nullopt;
-    return EntryAt(*host, text::Utf8ToCp932(host->substr(host->rfind('/') + 1)));
+    return EntryAt(*host, posix::ProgramNameOf(host->substr(host->rfind('/') + 1)));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/filesystem.h"
+#include "platform/posix/folderlisting.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace platform {
@@ -18,7 +20,10 @@ bool CreateFolder(std::string_view programPath) {
     if (!path || path->isDriveRoot() || posix::AnyWildcard(path->segments))
         return false;
     const auto host = posix::ResolveHost(*path);
-    return host && mkdir(host->c_str(), 0777) == 0;
+    if (!host || mkdir(host->c_str(), 0777) != 0)
+        return false;
+    posix::ForgetListing(host->substr(0, std::max<std::size_t>(host->rfind('/'), 1)));
+    return true;
 }
 
 } // namespace platform

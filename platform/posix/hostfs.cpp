@@ -1,5 +1,8 @@
 #include "platform/posix/hostfs.h"
 
+#include "text/cp932.h"
+#include "text/cp932_codec.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -101,6 +104,19 @@ std::string JoinHost(std::string_view folder, std::string_view name) {
     if (joined.empty() || joined.back() != '/')
         joined += '/';
     return joined.append(name);
+}
+
+std::string ProgramNameOf(std::string_view hostName) {
+    return text::IsValidUtf8(hostName) ? text::Utf8ToCp932(hostName) : std::string(hostName);
+}
+
+std::string FoldedHostName(std::string_view hostName) {
+    if (!text::IsValidUtf8(hostName))
+        return text::AnsiUpper(hostName);
+    std::string folded(hostName);
+    for (char& c : folded)
+        c = UpperAscii(c);
+    return folded;
 }
 
 EntryKind KindOf(const std::string& host) {

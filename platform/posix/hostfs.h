@@ -55,6 +55,15 @@ template <typename Char> constexpr Char UpperAscii(Char c) {
     return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
 }
 
+// A host name in the program's form: converted from UTF-8, or, when it is no
+// valid UTF-8 (a name stored in CP932), its bytes as they are.
+std::string ProgramNameOf(std::string_view hostName);
+
+// The key under which host names equal but for the case of ASCII letters
+// meet: a UTF-8 name with its ASCII letters upper-cased; a name stored in
+// CP932 with those upper-cased that are no trail byte.
+std::string FoldedHostName(std::string_view hostName);
+
 // `programPath` normalised against the current folder.
 std::optional<ProgramPath> NormaliseHere(std::string_view programPath);
 

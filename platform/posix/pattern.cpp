@@ -52,26 +52,27 @@ bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
     return p == pattern.size();
 }
 
-std::vector<NameMatch> MatchingNames(const std::vector<std::string>& names,
-                                     std::u16string_view pattern) {
-    struct Candidate {
-        std::u16string key; // the name folded, for the search order
-        NameMatch match;
-    };
-    std::vector<Candidate> candidates;
+std::vector<SearchName> SearchOrder(const std::vector<std::string>& names) {
+    std::vector<SearchName> ordered;
+    ordered.reserve(names.size());
     for (const std::string& host : names) {
-        std::string name = text::Utf8ToCp932(host);
+        std::string name = ProgramNameOf(host);
         std::u16string key = FoldedName(name);
-        if (MatchesPattern(pattern, key))
-            candidates.push_back({std::move(key), {host, std::move(name)}});
+        ordered.push_back({std::move(key), {host, std::move(name)}});
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    std::sort(ordered.begin(), ordered.end(), [](const SearchName& a, const SearchName& b) {
         return a.key != b.key ? a.key < b.key : a.match.host < b.match.host;
     });
+    return ordered;
+}
+
+std::vector<NameMatch> MatchingNames(const std::vector<SearchName>& ordered,
+                                     std::u16string_view pattern) {
     std::vector<NameMatch> matches;
-    matches.reserve(candidates.size());
-    for (Candidate& candidate : candidates)
-        matches.push_back(std::move(candidate.match));
+    for (const SearchName& name : ordered) {
+        if (MatchesPattern(pattern, name.key))
+            matches.push_back(name.match);
+    }
     return matches;
 }
 

@@ -25,13 +25,23 @@ std::u16string FoldedPattern(std::string_view cp932);
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name);
 
 struct NameMatch {
-    std::string host; // the name on the host (UTF-8)
+    std::string host; // the name on the host
     std::string name; // the name in CP932
 };
 
-// The host names that match `pattern` (folded), in the file search's order:
-// case-insensitive name order, exact host names breaking ties.
-std::vector<NameMatch> MatchingNames(const std::vector<std::string>& names,
+// A host name ready for the file search: its program form, folded, is the key
+// of the search order.
+struct SearchName {
+    std::u16string key;
+    NameMatch match;
+};
+
+// The host names in the file search's order: case-insensitive name order,
+// exact host names breaking ties.
+std::vector<SearchName> SearchOrder(const std::vector<std::string>& names);
+
+// The names (in search order) that match `pattern` (folded), in that order.
+std::vector<NameMatch> MatchingNames(const std::vector<SearchName>& ordered,
                                      std::u16string_view pattern);
 
 } // namespace platform::posix

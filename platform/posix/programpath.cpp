@@ -67,6 +67,18 @@ std::optional<std::string> LinkTarget(const char* link) {
 
 } // namespace
 
+std::string ProgramTextOf(std::string_view hostText) {
+    std::string text;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(hostText.find('/', start), hostText.size());
+        text += posix::ProgramNameOf(hostText.substr(start, end - start));
+        if (end == hostText.size())
+            return text;
+        text += '/';
+        start = end + 1;
+    }
+}
+
 std::string ProgramPathOf(std::string_view hostPath) {
     const auto path = CleanAbsolute(hostPath);
     if (!path)
@@ -85,14 +97,14 @@ std::string ProgramPathOf(std::string_view hostPath) {
     }
     if (drive == 0)
         return {};
-    std::string tail(rest);
+    std::string tail = ProgramTextOf(rest);
     std::replace(tail.begin(), tail.end(), '/', '\\');
-    return std::string{drive, ':', '\\'} + text::Utf8ToCp932(tail);
+    return std::string{drive, ':', '\\'} + tail;
 }
 
 std::string ProgramPathOfArgument(std::string_view argument) {
     return !argument.empty() && argument.front() == '/' ? ProgramPathOf(argument)
-                                                        : text::Utf8ToCp932(argument);
+                                                        : ProgramTextOf(argument);
 }
 
 std::string CurrentFolder() {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -80,6 +81,19 @@ TEST_F(DroppedFiles, AFileDroppedOnAnEditBoxIsTheWindowsToo) {
     }
 }
 
+// The program makes the hidden windows after showing the main window; their
+// edit boxes take no drops either, as a plain edit box of the system.
+TEST_F(DroppedFiles, NoEditBoxOfAnyWindowTakesADrop) {
+    DestroyApplicationWindows();
+    CreateMainWindow({});
+    Form1->show();
+    CreateHiddenWindows();
+    const QList<QLineEdit*> edits = Form1->findChildren<QLineEdit*>();
+    EXPECT_EQ(edits.size(), 7); // two of the main window, four of User, one of Form3
+    for (const QLineEdit* edit : edits)
+        EXPECT_FALSE(edit->acceptDrops()) << edit->objectName().toStdString();
+}
+
 TEST_F(DroppedFiles, SeveralFilesAreRefusedAndNothingChanges) {
     loadOld();
     Form1->move(70, 40);
@@ -123,6 +137,21 @@ TEST_F(DroppedFiles, AnyReadableFileBecomesTheCurrentList) {
     EXPECT_EQ(shown(), (QStringList{u"%"_qs, u"O1234"_qs, u"G00 X0."_qs}));
     EXPECT_EQ(Form1->LinkFileName, "C:\\NC\\O1234.NC");
     EXPECT_EQ(Form1->RecentFile1, "C:\\NC\\O1234.NC");
+}
+
+// A name stored as CP932 bytes arrives percent-encoded ("%83%5C..."), as file
+// managers send it, and is taken as the bytes it is.
+TEST_F(DroppedFiles, ANameStoredInCp932IsTakenAsItsBytes) {
+    const std::string sofuto = "\x83\x5C\x83\x74\x83\x67";
+    c.file(sofuto + "/" + sofuto + ".LST", "FILE=C:\\A.NC\r\n");
+    const QByteArray address =
+        "file://" +
+        QByteArray::fromStdString(c / (sofuto + "/" + sofuto + ".LST")).toPercentEncoding("/");
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded(address)});
+    EXPECT_TRUE(drop(data));
+    EXPECT_EQ(Form1->LinkFileName, "C:\\" + sofuto + "\\" + sofuto + ".LST");
+    EXPECT_EQ(shown(), QStringList{u"FILE=C:\\A.NC"_qs});
 }
 
 TEST_F(DroppedFiles, ALongPathIsTakenWhole) {

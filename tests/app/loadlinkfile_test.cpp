@@ -244,6 +244,18 @@ TEST_F(CommandLine, ATrailByteBackslashCountsAsOne) {
     EXPECT_EQ(Form1->RecentFile1, Utf8ToCp932("ソフト.LST"));
 }
 
+// Qt's own argument list would turn a name stored in CP932 into replacement
+// characters; the program's list keeps it.
+TEST_F(CommandLine, ANameStoredInCp932IsLoaded) {
+    const std::string sofuto = "\x83\x5C\x83\x74\x83\x67";
+    const std::string host = c.file(sofuto + ".LST", "x\r\n");
+    const char* const argv[] = {"tessivar", host.c_str()};
+    CreateApplicationWindows(ProgramArguments(2, argv));
+    EXPECT_EQ(Form1->LabeledEdit1->text(), u"C:\\ソフト.LST"_qs);
+    EXPECT_EQ(Form1->ListBox1->count(), 1);
+    EXPECT_EQ(Form1->RecentFile1, "C:\\" + sofuto + ".LST");
+}
+
 } // namespace
 
 namespace {

@@ -126,6 +126,21 @@ TEST_F(LibraryTest, CopyCreatesTheDestinationOneLevelAndCopiesEveryFoundFile) {
     EXPECT_EQ(contents("OUT/X2.NC"), "X2");
 }
 
+// A folder and a file whose host names are CP932 bytes, the file's in lower
+// case: found, and copied under the same bytes.
+TEST_F(LibraryTest, NamesStoredInCp932AreFoundAndCopied) {
+    c.file("SJIS/" + kSofuto + "/" + kSofuto + ".nc", "raw");
+    const std::string list = linkFile({"FILE=C:\\SJIS\\" + kSofuto + "\\" + kSofuto + ".NC"});
+    const Outcome check = run({"check", list});
+    EXPECT_EQ(check.out, "found\tC:\\SJIS\\ソフト\\ソフト.NC\n");
+    EXPECT_EQ(check.status, kAllWell);
+
+    const Outcome copy = run({"copy", list, c / "OUT"});
+    EXPECT_EQ(copy.out, "copied\tC:\\OUT\\ソフト.NC\n");
+    EXPECT_EQ(copy.status, kAllWell);
+    EXPECT_EQ(contents("OUT/" + kSofuto + ".nc"), "raw");
+}
+
 TEST_F(LibraryTest, CopyReportsWhatIsMissingAndCopiesTheRest) {
     const std::string list = linkFile(
         {"FILE=C:\\NC\\PARTS\\GONE.NC", "FILE=C:\\NC\\REL\\O1234", "FILE=C:\\NC\\PARTS\\B.NC"});

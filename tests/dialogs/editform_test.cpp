@@ -119,6 +119,40 @@ TEST_F(ListEditor, NewModeSavesUnderTheChosenNameAndShowsTheList) {
     EXPECT_FALSE(Form3->isVisible());
 }
 
+// The save dialog is made at the first save of a new list, not at start, and
+// the next save starts in the folder of the last one, with its name.
+TEST_F(ListEditor, TheSaveDialogIsMadeWhenFirstUsedAndRemembersItsLastUse) {
+    EXPECT_EQ(Form3->SaveDialog1, nullptr);
+    edit({},
+         [] {
+             type(u"FILE=C:\\A.NC"_qs);
+             QTest::mouseClick(Form3->BitBtn3, Qt::LeftButton);
+         },
+         {saveAs(0, "FIRST.LST")});
+    ProgramFileDialog* const first = Form3->SaveDialog1;
+    ASSERT_NE(first, nullptr);
+
+    QString folder, name;
+    Form1->LinkFileName.clear();
+    edit({},
+         [] {
+             type(u"X"_qs);
+             QTest::mouseClick(Form3->BitBtn3, Qt::LeftButton); // 保存, looked at, cancelled
+             QTest::mouseClick(Form3->BitBtn4, Qt::LeftButton); // 中止, Yes: not saved
+         },
+         {[&](QWidget* window) {
+              auto* dialog = qobject_cast<ProgramFileDialog*>(window);
+              ASSERT_NE(dialog, nullptr);
+              folder = dialog->directory().absolutePath();
+              name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs)->text();
+              dialog->reject();
+          },
+          press(u"はい(&Y)"_qs)});
+    EXPECT_EQ(Form3->SaveDialog1, first);
+    EXPECT_EQ(folder, QString::fromStdString(c.path()));
+    EXPECT_TRUE(name.startsWith(u"FIRST."_qs)) << name.toStdString();
+}
+
 TEST_F(ListEditor, TheFilterChosenOnSavingBecomesMaskNo) {
     edit({}, [] { QTest::mouseClick(Form3->BitBtn3, Qt::LeftButton); }, {saveAs(2, "LIST.TXT")});
     EXPECT_EQ(Form1->MaskNo, 2);

@@ -64,3 +64,38 @@ TEST(Cp932Codec, Utf8RoundTripsTheJisRows) {
 }
 
 } // namespace
+
+namespace {
+
+struct Utf8Case {
+    std::string bytes;
+    bool valid;
+};
+
+TEST(Cp932Codec, TellsWellFormedUtf8FromCp932Bytes) {
+    const Utf8Case cases[] = {
+        {"", true},
+        {"O1234.NC", true},
+        {"ソフト.NC", true},
+        {"\xF0\x9F\x98\x80", true},          // U+1F600
+        {"\xF4\x8F\xBF\xBF", true},          // U+10FFFF, the last
+        {"\x83\x5C\x83\x74\x83\x67", false}, // ソフト in CP932
+        {"\xC3\xA9", true},                  // é: CP932 ﾃｩ reads as UTF-8 too
+        {"\xC3", false},                     // cut short
+        {"\xE3\x82", false},
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xE0\x80\xAF", false},     // overlong
+        {"\xF0\x80\x80\xAF", false}, // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\x80", false},
+        {"A\xE3\x82"
+         "B",
+         false},
+    };
+    for (const Utf8Case& c : cases)
+        EXPECT_EQ(text::IsValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+}
+
+} // namespace
