@@ -1,6 +1,7 @@
 #include "platform/windowsname.h"
 
 #include "text/cp932.h"
+#include "text/cp932_codec.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,12 @@ bool DeviceName(std::string_view name) {
 
 } // namespace
 
-NameFault WindowsNameFault(std::string_view utf8Name) {
+NameFault WindowsNameFault(std::string_view hostName) {
+    // A name stored in CP932 is checked in its own characters: a trail byte
+    // may be 0x5C or 0x7C and stands for no "\" or "|" there.
+    if (!text::IsValidUtf8(hostName))
+        return WindowsNameFault(text::Cp932ToUtf8(hostName));
+    const std::string_view utf8Name = hostName;
     if (std::any_of(utf8Name.begin(), utf8Name.end(),
                     [](char c) { return Reserved(static_cast<unsigned char>(c)); }))
         return NameFault::Character;

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// What keeps the host name `utf8Name` from standing on a Windows medium;
-// NameFault::None when nothing does.
-NameFault WindowsNameFault(std::string_view utf8Name);
+// What keeps the host name `hostName` (UTF-8, or CP932 bytes where it is no
+// valid UTF-8) from standing on a Windows medium; NameFault::None when nothing does.
+NameFault WindowsNameFault(std::string_view hostName);
 
 } // namespace platform

@@ -3,6 +3,9 @@
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -16,26 +19,33 @@ std::optional<FoundEntry> EntryAt(const std::string& host, std::string name) {
     return FoundEntry{std::move(name), kind == EntryKind::Folder};
 }
 
-std::optional<FoundEntry> Search(ProgramPath folder) {
+// The entries that the file search finds for a final segment with wildcards,
+// in its order, at most `most` of them; "." and ".." first where `withDots`
+// and the folder is no drive root.
+std::vector<FoundEntry> Search(ProgramPath folder, std::size_t most, bool withDots) {
     const std::u16string pattern = posix::FoldedPattern(folder.segments.back());
     folder.segments.pop_back();
     const auto host = posix::ResolveHost(folder);
     const auto listing = host ? posix::ListingOf(*host) : nullptr;
+    std::vector<FoundEntry> found;
     if (!listing)
-        return std::nullopt;
-    if (!folder.isDriveRoot()) {
+        return found;
+    if (withDots && !folder.isDriveRoot()) {
         for (const char* dots : {".", ".."}) {
             if (posix::MatchesPattern(pattern, posix::FoldedName(dots)))
-                return FoundEntry{dots, true};
+                found.push_back(FoundEntry{dots, true});
         }
     }
     for (const posix::SearchName& name : listing->searchOrder()) {
+        if (found.size() >= most)
+            break;
         if (!posix::MatchesPattern(pattern, name.key))
             continue;
         if (auto entry = EntryAt(posix::JoinHost(*host, name.match.host), name.match.name))
-            return entry;
+            found.push_back(std::move(*entry));
     }
-    return std::nullopt;
+    found.resize(std::min(found.size(), most));
+    return found;
 }
 
 std::optional<FoundEntry> Lookup(const ProgramPath& path) {
@@ -45,16 +55,29 @@ std::optional<FoundEntry> Lookup(const ProgramPath& path) {
     return EntryAt(*host, posix::ProgramNameOf(host->substr(host->rfind('/') + 1)));
 }
 
+// What the file search finds for the path, at most `most` entries.
+std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, bool withDots) {
+    const auto path = posix::NormaliseHere(programPath);
+    if (!path || path->isDriveRoot())
+        return {};
+    const std::span<const std::string> above(path->segments.data(), path->segments.size() - 1);
+    if (posix::AnyWildcard(above))
+        return {};
+    if (posix::HasWildcard(path->segments.back()))
+        return Search(*path, most, withDots);
+    auto entry = Lookup(*path);
+    return entry ? std::vector<FoundEntry>{std::move(*entry)} : std::vector<FoundEntry>{};
+}
+
 } // namespace
 
 std::optional<FoundEntry> FindFirstEntry(std::string_view programPath) {
-    const auto path = posix::NormaliseHere(programPath);
-    if (!path || path->isDriveRoot())
-        return std::nullopt;
-    const std::span<const std::string> above(path->segments.data(), path->segments.size() - 1);
-    if (posix::AnyWildcard(above))
-        return std::nullopt;
-    return posix::HasWildcard(path->segments.back()) ? Search(*path) : Lookup(*path);
+    auto found = Find(programPath, 1, true);
+    return found.empty() ? std::nullopt : std::optional<FoundEntry>(std::move(found.front()));
+}
+
+std::vector<FoundEntry> FindAllEntries(std::string_view programPath) {
+    return Find(programPath, std::numeric_limits<std::size_t>::max(), false);
 }
 
 bool FileExists(std::string_view programPath) {

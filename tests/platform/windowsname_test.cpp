@@ -11,6 +11,8 @@ TEST(WindowsNameFault, TellsWhatKeepsANameOffAWindowsMedium) {
         NameFault fault;
     } cases[] = {
         {"O1234.NC", NameFault::None},
+        {"\x83\x5C\x83\x74\x83\x67.NC", NameFault::None}, // ソフト.NC stored in CP932
+        {"\x83\x5C:.NC", NameFault::Character},
         {"\xE3\x82\xBD\xE3\x83\x95\xE3\x83\x88.NC", NameFault::None}, // ソフト.NC
         {".tessivar-host-1-2.tmp", NameFault::None},
         {"A B.NC", NameFault::None},
