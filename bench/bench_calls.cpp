@@ -5,18 +5,15 @@
 // files are read once before the first round, so the page cache is warm for
 // both. Both processes write to /dev/null.
 
+#include "spawn.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -91,27 +88,6 @@ private:
     std::vector<std::string> m_programs;
 };
 
-// Runs `program` (searched in PATH) with its output to /dev/null and waits;
-// throws unless it exits with 0.
-void RunQuietly(const std::string& program, std::vector<std::string> args) {
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child;
-    int status = 0;
-    const bool started =
-        posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error(program + " failed");
-}
-
 template <typename Read> void Measure(benchmark::State& state, Read read) {
     read(); // warms the page cache
     for (auto _ : state)
@@ -122,13 +98,13 @@ template <typename Read> void Measure(benchmark::State& state, Read read) {
 
 void ToolCalls(benchmark::State& state) {
     Measure(state, [] {
-        RunQuietly(TESSIVAR_CLI,
-                   {"--drive", "C=" + Data::get().root().string(), "calls", "C:\\JOB.LST"});
+        bench::TimeRun(TESSIVAR_CLI,
+                       {"--drive", "C=" + Data::get().root().string(), "calls", "C:\\JOB.LST"});
     });
 }
 
 void CatPrograms(benchmark::State& state) {
-    Measure(state, [] { RunQuietly("cat", Data::get().programs()); });
+    Measure(state, [] { bench::TimeRun("cat", Data::get().programs()); });
 }
 
 BENCHMARK(ToolCalls)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

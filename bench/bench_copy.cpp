@@ -7,23 +7,20 @@
 //
 // Usage: bench_copy [ROUNDS]   (7 by default)
 
+#include "spawn.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -39,27 +36,6 @@ void WriteFile(const fs::path& path, const std::string& block, std::size_t times
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
     if (!out.flush())
         throw std::runtime_error("cannot write " + path.string());
-}
-
-// Runs `program` (searched in PATH) with its output discarded and waits;
-// throws unless it exits with 0.
-void Run(const std::string& program, std::vector<std::string> args) {
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child;
-    int status = 0;
-    const int spawned =
-        posix_spawnp(&child, program.c_str(), &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error(program + " failed");
 }
 
 // The data, made once in a folder that drive C: stands for, on the working disk.
@@ -92,12 +68,6 @@ private:
     std::vector<std::string> m_smallSources;
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Times `copy` into an empty destination; the emptying and its flush are not timed.
 double Time(const Data& data, const std::function<void()>& copy) {
     fs::remove_all(data.destination());
@@ -127,8 +97,8 @@ void Compare(const Data& data, const Case& c, int rounds) {
             tool.push_back(Time(data, c.tool));
         }
     }
-    std::printf("%-24s %12.1f %14.1f %8.3f\n", c.name, Median(tool), Median(cp),
-                Median(tool) / Median(cp));
+    std::printf("%-24s %12.1f %14.1f %8.3f\n", c.name, bench::Median(tool), bench::Median(cp),
+                bench::Median(tool) / bench::Median(cp));
     std::fflush(stdout);
 }
 
@@ -143,20 +113,20 @@ int main(int argc, char** argv) {
     const std::string drive = "C=" + data.root().string();
     const std::string destination = data.destination().string();
     const auto tool = [&](const char* list) {
-        return [=] { Run(TESSIVAR_CLI, {"--drive", drive, "copy", list, destination}); };
+        return [=] { bench::TimeRun(TESSIVAR_CLI, {"--drive", drive, "copy", list, destination}); };
     };
     const Case cases[] = {
         {"2000 x 64 KiB", tool("C:\\SMALL.LST"),
          [&] {
              std::vector<std::string> args = data.smallSources();
              args.push_back(destination);
-             Run("cp", std::move(args));
-             Run("sync", {});
+             bench::TimeRun("cp", std::move(args));
+             bench::TimeRun("sync", {});
          }},
         {"1 x 512 MiB", tool("C:\\LARGE.LST"),
          [&] {
-             Run("cp", {(data.root() / "LARGE.NC").string(), destination});
-             Run("sync", {});
+             bench::TimeRun("cp", {(data.root() / "LARGE.NC").string(), destination});
+             bench::TimeRun("sync", {});
          }},
     };
     std::printf("%d alternating rounds, medians in ms\n", rounds);
