@@ -57,21 +57,26 @@ struct FileFacts {
     bool readOnly = false;
 };
 
-class CopyClient {
+// What the copy of one file reports and asks while it runs.
+class FileProgress {
+public:
+    virtual ~FileProgress() = default;
+    // Bytes of the current file copied so far.
+    virtual void copied(std::uint64_t /*bytes*/) {}
+    // Checked before each job and between chunks of a file.
+    virtual bool cancelled() { return false; }
+};
+
+class CopyClient : public FileProgress {
 public:
     enum class Replace { Yes, YesToAll, No, Cancel };
     enum class OnError { Skip, Cancel };
 
-    virtual ~CopyClient() = default;
     // Called on the thread that runs the copy.
     virtual void planned(const std::vector<CopyJob>& /*jobs*/) {}
     virtual void starting(std::size_t /*job*/) {}
-    // Bytes of the current file copied so far.
-    virtual void copied(std::uint64_t /*bytes*/) {}
     // The job's file or folder is in place under its target name.
     virtual void finished(const CopyJob& /*job*/) {}
-    // Checked before each job and between chunks of a file.
-    virtual bool cancelled() { return false; }
     // Every job has run; the medium is being flushed.
     virtual void flushing() {}
     // The target of a file exists. `onlyFile` when the copy has this one file.

@@ -2,6 +2,7 @@
 
 #include "platform/posix/copyfile.h"
 #include "platform/posix/hostfs.h"
+#include "platform/posix/mediaflush.h"
 #include "platform/posix/pendingfile.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -44,35 +46,22 @@ int OpenRegular(const std::string& path, struct stat& info, CopyError& error) {
     return -1;
 }
 
-// The media that took copied files, each flushed once at the end: far
-// cheaper than flushing every file, and "copied" still means on the device.
-class Media {
+// The client's view of one file's progress, which also tells the media how
+// much was written.
+class Progress final : public FileProgress {
 public:
-    void wrote(const CopyJob& job) {
-        CopyJob folder;
-        folder.targetFolder = job.targetFolder;
-        folder.target = posix::HostFolderOf(job.target);
-        if (folder.target == m_lastFolder)
-            return; // most files go where the one before went
-        m_lastFolder = folder.target;
-        struct stat info;
-        if (stat(folder.target.c_str(), &info) == 0 && m_devices.insert(info.st_dev).second)
-            m_folders.push_back(std::move(folder));
-    }
+    Progress(CopyClient& client, posix::MediaFlush& media) : m_client(client), m_media(media) {}
 
-    // Calls `failed` with a job for a folder whose medium did not take its data.
-    template <typename Failed> void flush(Failed failed) const {
-        for (const CopyJob& folder : m_folders) {
-            const Descriptor fd(open(folder.target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (fd.get() < 0 || syncfs(fd.get()) != 0)
-                failed(folder, CopyError{CopyError::Kind::Flush, errno});
-        }
+    void copied(std::uint64_t bytes) override {
+        m_media.wrote(bytes - std::exchange(m_bytes, bytes));
+        m_client.copied(bytes);
     }
+    bool cancelled() override { return m_client.cancelled(); }
 
 private:
-    std::set<dev_t> m_devices;
-    std::vector<CopyJob> m_folders; // a folder on each medium
-    std::string m_lastFolder;
+    CopyClient& m_client;
+    posix::MediaFlush& m_media;
+    std::uint64_t m_bytes = 0;
 };
 
 class CopyRun {
@@ -84,7 +73,8 @@ public:
         m_client.planned(m_jobs);
         runJobs();
         m_client.flushing();
-        m_media.flush([&](const CopyJob& folder, const CopyError& error) { fail(folder, error); });
+        m_media.flush(
+            [this](const CopyJob& folder, const CopyError& error) { fail(folder, error); });
         return m_aborted;
     }
 
@@ -136,14 +126,13 @@ private:
             if (const auto refused = askReplace(job, existing, source))
                 return *refused;
         }
+        m_media.writing(job);
+        Progress progress(m_client, m_media);
         const posix::FileCopyResult result =
-            posix::CopyFileTo(in.get(), source, job.target, replacing, m_client);
+            posix::CopyFileTo(in.get(), source, job.target, replacing, progress);
         if (result.cancelled)
             return stop();
-        if (result.error)
-            return fail(job, *result.error);
-        m_media.wrote(job);
-        return done(job);
+        return result.error ? fail(job, *result.error) : done(job);
     }
 
     // Temporaries that a killed copy left in a target folder go before the
@@ -200,7 +189,7 @@ private:
     CopyClient& m_client;
     std::vector<std::string> m_skippedFolders; // each ends in "/"
     std::set<std::string> m_cleaned;           // target folders rid of stale temporaries
-    Media m_media;
+    posix::MediaFlush m_media;
     bool m_aborted = false;
     bool m_yesToAll = false;
 };

@@ -98,11 +98,11 @@ private:
     std::vector<char> m_buffer;
 };
 
-FileCopyResult Fill(int in, int out, const struct stat& source, CopyClient& client) {
+FileCopyResult Fill(int in, int out, const struct stat& source, FileProgress& progress) {
     DataPump pump(in, out);
     std::uint64_t done = 0;
     for (;;) {
-        if (client.cancelled())
+        if (progress.cancelled())
             return {true, {}};
         const Chunk chunk = pump.next();
         if (chunk.error)
@@ -110,7 +110,7 @@ FileCopyResult Fill(int in, int out, const struct stat& source, CopyClient& clie
         if (chunk.bytes == 0)
             break;
         done += chunk.bytes;
-        client.copied(done);
+        progress.copied(done);
         // The size when opened is the file's: no call more to find its end.
         // (A file that tells no size, as some kernel files, is read to its end.)
         if (source.st_size > 0 && done >= static_cast<std::uint64_t>(source.st_size))
@@ -134,11 +134,11 @@ CopyError CommitError(int code, bool replacing) {
 } // namespace
 
 FileCopyResult CopyFileTo(int in, const struct stat& source, const std::string& target,
-                          bool replacing, CopyClient& client, Temporary temporary) {
+                          bool replacing, FileProgress& progress, Temporary temporary) {
     PendingFile out(HostFolderOf(target), source.st_mode & 0777, temporary);
     if (out.fd() < 0)
         return {false, WriteError(errno)};
-    FileCopyResult result = Fill(in, out.fd(), source, client);
+    FileCopyResult result = Fill(in, out.fd(), source, progress);
     if (result.cancelled || result.error)
         return result;
     const bool renamed = out.named();

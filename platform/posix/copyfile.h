@@ -21,7 +21,7 @@ struct FileCopyResult {
 // write error (EEXIST). After a cancel or an error the target is as it was and
 // no temporary is left.
 FileCopyResult CopyFileTo(int in, const struct stat& source, const std::string& target,
-                          bool replacing, CopyClient& client,
+                          bool replacing, FileProgress& progress,
                           Temporary temporary = HostTemporary());
 
 } // namespace platform::posix
