@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -47,6 +49,16 @@ ProgramFileDialog::ProgramFileDialog(QWidget* owner, AcceptMode mode) : QFileDia
     setAcceptMode(mode);
     // A typed name that does not exist is the caller's to judge.
     setFileMode(AnyFile);
+    // When a filter is picked, Qt gives the typed name the extension of the
+    // filter's first pattern, which is ours in either case ("[lL][sS][tT]"):
+    // the name then gets the extension as the filter spells it ("LST").
+    // Connected after the dialog's own handler, this runs after it.
+    connect(filterCombo(), &QComboBox::activated, this, [this] {
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            static const QRegularExpression eitherCase(QStringLiteral("\\[([a-z])([A-Z])\\]"));
+            name->setText(name->text().replace(eitherCase, QStringLiteral("\\2")));
+        }
+    });
 }
 
 void ProgramFileDialog::setTitle(const std::string& title) {

@@ -150,7 +150,7 @@ TEST_F(ListEditor, TheSaveDialogIsMadeWhenFirstUsedAndRemembersItsLastUse) {
           press(u"はい(&Y)"_qs)});
     EXPECT_EQ(Form3->SaveDialog1, first);
     EXPECT_EQ(folder, QString::fromStdString(c.path()));
-    EXPECT_TRUE(name.startsWith(u"FIRST."_qs)) << name.toStdString();
+    EXPECT_EQ(name, u"FIRST.LST"_qs);
 }
 
 TEST_F(ListEditor, TheFilterChosenOnSavingBecomesMaskNo) {
