@@ -11,7 +11,7 @@
 #include "platform/filesystem.h"
 #include "platform/namedmutex.h"
 #include "text/cp932.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QIcon>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "app/listbox.h"
 
-#include "app/linkfile.h"
-#include "text/qtext.h"
+#include "core/linkfile.h"
+#include "text/qt/qtext.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // owns the state that the other windows read and write through Form1.
 
 #include "app/advancecache.h"
-#include "app/recentfiles.h"
+#include "core/recentfiles.h"
 
 #include <QMainWindow>
 #include <QStringList>

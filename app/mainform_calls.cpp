@@ -2,10 +2,10 @@
 // call, shown in the report window.
 #include "app/listbox.h"
 #include "app/mainform.h"
-#include "app/profile.h"
 #include "calls/callcheck.h"
 #include "calls/callsettings.h"
 #include "copy/callsform.h"
+#include "core/profile.h"
 #include "platform/settingsfile.h"
 
 #include <QApplication>

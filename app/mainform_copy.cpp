@@ -7,9 +7,9 @@
 #include "copy/copyform.h"
 #include "dialogs/folderdialog.h"
 #include "platform/filesystem.h"
-#include "platform/shellcopy.h"
+#include "platform/qt/shellcopy.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QApplication>
 

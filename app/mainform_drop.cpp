@@ -1,13 +1,13 @@
 // Files dropped on the main window from the desktop.
 #include "app/handlerguard.h"
 #include "app/labelededit.h"
-#include "app/linkfile.h"
-#include "app/linkfilereader.h"
 #include "app/listbox.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
+#include "core/linkfile.h"
+#include "core/linkfilereader.h"
 #include "platform/filesystem.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QByteArray>
 #include <QDropEvent>

@@ -2,7 +2,7 @@
 // close request.
 #include "app/mainform.h"
 #include "app/messagebox.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/drives.h"
 #include "platform/settingsfile.h"
 #include "text/cp932_codec.h"

@@ -1,13 +1,13 @@
 // The shell commands: shortcuts to the program itself and the help menu.
-#include "app/linkfile.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
+#include "core/linkfile.h"
 #include "platform/filesystem.h"
-#include "platform/launcher.h"
-#include "platform/shortcut.h"
+#include "platform/qt/launcher.h"
+#include "platform/qt/shortcut.h"
 #include "shell/maker.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 void TForm1::CreateShortcut(int kind, const std::string& fileName, const std::string& workFolder,
                             const std::string& target) {

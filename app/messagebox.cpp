@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "text/cp932.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "calls/callcheck.h"
 
-#include "app/linkfile.h"
 #include "calls/programnumber.h"
+#include "core/linkfile.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
 #include "platform/lookupscope.h"

@@ -3,8 +3,8 @@
 // "ProgramDigits" (4, 5 or 8), and section "CallCodes", one code a key and
 // the program it calls its value ("G100=O9010").
 
-#include "app/profile.h"
 #include "calls/scanner.h"
+#include "core/profile.h"
 
 namespace calls {
 

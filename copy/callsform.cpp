@@ -4,7 +4,7 @@
 #include "app/handlerguard.h"
 #include "app/mainform.h"
 #include "calls/programnumber.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 #include "ui_callsform.h"
 
 #include <QClipboard>

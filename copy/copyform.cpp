@@ -8,7 +8,7 @@
 #include "copy/searchanimation.h"
 #include "platform/lookupscope.h"
 #include "search/listsearch.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 #include "ui_copyform.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "dialogs/copentextdialog.h"
 
-#include "app/apperror.h"
 #include "app/application.h"
 #include "app/messagebox.h"
+#include "core/apperror.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QApplication>
 #include <QCheckBox>

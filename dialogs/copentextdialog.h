@@ -2,8 +2,8 @@
 // The program's file-open dialog: Qt's own file dialog with a panel below it
 // that previews the start of the selected file.
 
+#include "core/textpreview.h"
 #include "dialogs/programfiledialog.h"
-#include "dialogs/textpreview.h"
 
 #include <string>
 

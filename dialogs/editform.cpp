@@ -1,19 +1,19 @@
 #include "dialogs/editform.h"
 
-#include "app/apperror.h"
 #include "app/fonts.h"
 #include "app/handlerguard.h"
 #include "app/labelededit.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
+#include "core/apperror.h"
+#include "core/editortext.h"
+#include "core/textpreview.h"
 #include "dialogs/copentextdialog.h"
-#include "dialogs/editortext.h"
-#include "dialogs/textpreview.h"
 #include "platform/atomicfile.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 #include "ui_editform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "dialogs/folderdialog.h"
 
 #include "platform/filesystem.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
 #include "dialogs/programfiledialog.h"
 
-#include "dialogs/filters.h"
+#include "core/filters.h"
 #include "platform/filesystem.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QComboBox>
 #include <QFileInfo>

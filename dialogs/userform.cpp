@@ -5,9 +5,9 @@
 #include "app/labelededit.h"
 #include "app/mainform.h"
 #include "app/messagebox.h"
-#include "dialogs/filters.h"
-#include "dialogs/userdefinitions.h"
-#include "text/qtext.h"
+#include "core/filters.h"
+#include "core/userdefinitions.h"
+#include "text/qt/qtext.h"
 #include "ui_userform.h"
 
 #include <QKeyEvent>

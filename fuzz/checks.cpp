@@ -1,18 +1,18 @@
 #include "fuzz/checks.h"
 
-#include "app/linkfile.h"
-#include "app/profile.h"
-#include "app/settings.h"
 #include "calls/programnumber.h"
 #include "calls/scanner.h"
-#include "dialogs/textpreview.h"
+#include "core/linkfile.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "core/textpreview.h"
 #include "fuzz/hostfixture.h"
 #include "platform/filesystem.h"
 #include "platform/pathmap.h"
 #include "resolve/entryline.h"
 #include "resolve/resolve.h"
 #include "text/cp932.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <algorithm>
 

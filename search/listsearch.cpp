@@ -1,6 +1,6 @@
 #include "search/listsearch.h"
 
-#include "app/linkfile.h"
+#include "core/linkfile.h"
 #include "platform/filesystem.h"
 #include "platform/lookupscope.h"
 #include "resolve/entryline.h"

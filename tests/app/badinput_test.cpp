@@ -12,7 +12,7 @@
 #include "tests/support/shownlines.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/withoutaccessoverride.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "tests/support/modalwatcher.h"
 #include "tests/support/shownlines.h"
 #include "tests/support/tempfolder.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QAction>
 #include <QDropEvent>

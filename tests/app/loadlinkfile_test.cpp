@@ -1,13 +1,13 @@
-#include "app/apperror.h"
 #include "app/application.h"
 #include "app/labelededit.h"
 #include "app/listbox.h"
 #include "app/mainform.h"
+#include "core/apperror.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/shownlines.h"
 #include "tests/support/tempfolder.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
-#include "app/apperror.h"
 #include "app/handlerguard.h"
 #include "app/messagebox.h"
+#include "core/apperror.h"
 #include "tests/support/modalwatcher.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #include "app/labelededit.h"
 #include "app/listbox.h"
 #include "app/mainform.h"
-#include "app/profile.h"
+#include "core/profile.h"
 #include "platform/settingsfile.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/tempfolder.h"

@@ -8,7 +8,7 @@
 #include "tests/support/modalwatcher.h"
 #include "tests/support/recordingshellcopy.h"
 #include "tests/support/tempfolder.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "dialogs/filters.h"
+#include "core/filters.h"
 #include "tests/dialogs/opendialogfixture.h"
 #include "text/cp932_codec.h"
 

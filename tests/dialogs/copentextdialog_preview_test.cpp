@@ -1,6 +1,6 @@
 #include "tests/dialogs/opendialogfixture.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "tests/support/modalwatcher.h"
 #include "tests/support/tempfolder.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

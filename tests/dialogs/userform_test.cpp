@@ -4,7 +4,7 @@
 #include "dialogs/userform.h"
 #include "tests/support/modalwatcher.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // A shell copy that copies nothing: it records each request and answers with
 // a set aborted flag; it is in use for as long as it lives.
 
-#include "platform/shellcopy.h"
+#include "platform/qt/shellcopy.h"
 
 #include <string>
 #include <vector>

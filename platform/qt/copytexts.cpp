@@ -1,6 +1,6 @@
-#include "platform/posix/copytexts.h"
+#include "platform/qt/copytexts.h"
 
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "dialogs/textpreview.h"
+#include "core/textpreview.h"
 
 #include <gtest/gtest.h>
 

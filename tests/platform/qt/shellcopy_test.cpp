@@ -1,4 +1,4 @@
-#include "platform/shellcopy.h"
+#include "platform/qt/shellcopy.h"
 #include "tests/platform/copyfixture.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/withoutaccessoverride.h"

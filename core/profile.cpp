@@ -1,6 +1,6 @@
-#include "app/profile.h"
+#include "core/profile.h"
 
-#include "app/linkfile.h"
+#include "core/linkfile.h"
 #include "text/cp932.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include "text/cp932_codec.h"
 

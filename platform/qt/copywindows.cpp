@@ -1,7 +1,7 @@
-#include "platform/posix/copywindows.h"
+#include "platform/qt/copywindows.h"
 
-#include "platform/posix/copytexts.h"
-#include "text/qtext.h"
+#include "platform/qt/copytexts.h"
+#include "text/qt/qtext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

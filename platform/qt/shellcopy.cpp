@@ -1,7 +1,7 @@
-#include "platform/shellcopy.h"
+#include "platform/qt/shellcopy.h"
 
 #include "platform/copyengine.h"
-#include "platform/posix/copywindows.h"
+#include "platform/qt/copywindows.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>

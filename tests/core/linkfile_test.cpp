@@ -1,5 +1,5 @@
-#include "app/linkfile.h"
-#include "app/recentfiles.h"
+#include "core/linkfile.h"
+#include "core/recentfiles.h"
 
 #include <gtest/gtest.h>
 

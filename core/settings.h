@@ -2,7 +2,7 @@
 // The values that the settings file keeps, with the defaults that hold when a
 // key is missing, and their reading from and writing into the file's profile.
 
-#include "app/profile.h"
+#include "core/profile.h"
 #include "text/cp932_codec.h"
 
 #include <cstdint>

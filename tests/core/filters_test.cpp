@@ -1,7 +1,7 @@
-#include "dialogs/editortext.h"
-#include "dialogs/filters.h"
-#include "dialogs/textpreview.h"
-#include "dialogs/userdefinitions.h"
+#include "core/editortext.h"
+#include "core/filters.h"
+#include "core/textpreview.h"
+#include "core/userdefinitions.h"
 #include "text/cp932_codec.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dialogs/editortext.h"
+#include "core/editortext.h"
 
 #include "text/cp932.h"
 

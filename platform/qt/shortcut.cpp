@@ -1,11 +1,11 @@
-#include "platform/shortcut.h"
+#include "platform/qt/shortcut.h"
 
 #include "platform/atomicfile.h"
 #include "platform/filesystem.h"
 #include "platform/posix/desktopentry.h"
 #include "platform/posix/hostfs.h"
 #include "text/cp932_codec.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/linkfile.h"
+#include "core/linkfile.h"
 
 #include "resolve/entryline.h"
 #include "text/cp932.h"

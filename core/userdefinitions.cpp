@@ -1,6 +1,6 @@
-#include "dialogs/userdefinitions.h"
+#include "core/userdefinitions.h"
 
-#include "dialogs/filters.h"
+#include "core/filters.h"
 #include "text/cp932_codec.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/profile.h"
+#include "core/profile.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "app/linkfilereader.h"
+#include "core/linkfilereader.h"
 
-#include "app/apperror.h"
-#include "app/linkfile.h"
+#include "core/apperror.h"
+#include "core/linkfile.h"
 #include "platform/fileread.h"
 
 std::vector<std::string> ReadLinkFile(const std::string& path) {

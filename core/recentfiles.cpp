@@ -1,4 +1,4 @@
-#include "app/recentfiles.h"
+#include "core/recentfiles.h"
 
 void EnterRecentFile(const RecentSlots& slots, const std::string& path) {
     std::size_t last = 0; // the slot whose entry is overwritten by the shift

@@ -1,7 +1,7 @@
-#include "platform/launcher.h"
+#include "platform/qt/launcher.h"
 
 #include "platform/filesystem.h"
-#include "text/qtext.h"
+#include "text/qt/qtext.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "core/settings.h"
 #include "text/cp932_codec.h"
 
 #include <gtest/gtest.h>
