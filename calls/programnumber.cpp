@@ -42,7 +42,10 @@ std::string CanonicalNumber(std::string_view digits) {
 }
 
 std::string ProgramName(const std::string& number) {
-    return "O" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
+    std::string name = "O";
+    if (number.size() < 4)
+        name.append(4 - number.size(), '0');
+    return name.append(number);
 }
 
 std::optional<std::string> ProgramNumberOfText(std::string_view bytes) {
