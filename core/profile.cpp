@@ -120,19 +120,19 @@ bool Profile::CanHold(std::string_view value) {
 void Profile::setValue(std::string_view section, std::string_view key, std::string_view value) {
     if (!CanHold(value))
         throw std::invalid_argument("a profile value cannot hold a line break");
-    std::string line = std::string(key) + '=' + WrittenValue(value);
+    const std::string written = '=' + WrittenValue(value);
     const auto range = findSection(section);
     if (!range) {
-        if (!m_lines.empty() && !Trimmed(m_lines.back()).empty())
-            m_lines.emplace_back();
         m_lines.push_back('[' + std::string(section) + ']');
-        m_lines.push_back(std::move(line));
+        m_lines.push_back(std::string(key) + written);
         return;
     }
     if (const auto existing = findKey(*range, key)) {
-        m_lines[*existing] = std::move(line);
+        // The key keeps its spelling in the file, as the Windows profile functions keep it.
+        m_lines[*existing] = std::string(SplitKeyLine(m_lines[*existing])->key) + written;
         return;
     }
+    std::string line = std::string(key) + written;
     std::size_t after = range->end;
     while (after > range->head + 1 && Trimmed(m_lines[after - 1]).empty())
         --after;

@@ -26,8 +26,10 @@ public:
 
     // False for a value that a line cannot hold: one with a line break or a NUL.
     static bool CanHold(std::string_view value);
-    // Writes "key=value" over the key's line, else after the section's last
-    // line that is not blank, else in a new section at the end. A value that
+    // Writes "key=value" over the key's line (keeping the key as the file
+    // spells it), else after the section's last line that is not blank, else
+    // in a new section appended at the end, as the Windows profile functions
+    // write them: with no blank line before it. A value that
     // reading would change (blanks at either end, or quotes around it) is
     // written in quotes. Throws std::invalid_argument when !CanHold(value).
     void setValue(std::string_view section, std::string_view key, std::string_view value);

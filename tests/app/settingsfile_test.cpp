@@ -172,14 +172,12 @@ TEST_F(SettingsFileTest, UnknownSectionsAndKeysAreKeptAsTheyStand) {
                                    "CopyPath=C:\\\r\n"
                                    "[Mine]\r\n"
                                    "x=1\r\n"
-                                   "\r\n"
                                    "[Recent File List]\r\n"
                                    "File1=\r\n"
                                    "File2=\r\n"
                                    "File3=\r\n"
                                    "File4=\r\n"
                                    "File5=\r\n"
-                                   "\r\n"
                                    "[Setting]\r\n"
                                    "Mask_No=1\r\n"
                                    "User1_Name=ﾕｰｻﾞ1\r\n"
@@ -198,7 +196,7 @@ TEST_F(SettingsFileTest, DrivesAreSetBeforeTheCommandLineLoadsAndKeptOnSaving) {
     EXPECT_EQ(Form1->RecentFile1, "Q:\\NC\\A.LST");
     EXPECT_EQ(Form1->DirPath, "Q:\\NC");
     closeWindow();
-    EXPECT_TRUE(saved().starts_with(drives + "\r\n[Main]\r\n")) << saved();
+    EXPECT_TRUE(saved().starts_with(drives + "[Main]\r\n")) << saved();
     EXPECT_EQ(Profile::Parse(saved()).value("Main", "DirPath"), "Q:\\NC");
 }
 

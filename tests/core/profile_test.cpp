@@ -55,13 +55,12 @@ TEST(Profile, WritingKeepsEveryLineItDoesNotSet) {
     profile.setValue("Setting", "Mask_No", "2");
     EXPECT_EQ(profile.text(), "; made by hand\r\n"
                               "[Main]\r\n"
-                              "Left=20\r\n"
+                              "left=20\r\n"
                               "Colour=blue\r\n"
                               "Top=30\r\n"
                               "\r\n"
                               "[Mine]\r\n"
                               "x = 'a'\r\n"
-                              "\r\n"
                               "[Setting]\r\n"
                               "Mask_No=2\r\n");
 }
