@@ -27,7 +27,10 @@ std::u16string FoldedPattern(std::string_view cp932) {
     return FoldedName(cp932 == "*.*" ? "*" : cp932);
 }
 
-bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
+namespace {
+
+// "*" stands for any run of characters, "?" for one.
+bool MatchesLiterally(std::u16string_view pattern, std::u16string_view name) {
     constexpr std::size_t kNoStar = std::u16string_view::npos;
     std::size_t p = 0;
     std::size_t n = 0;
@@ -50,6 +53,17 @@ bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
     while (p < pattern.size() && pattern[p] == u'*')
         ++p;
     return p == pattern.size();
+}
+
+} // namespace
+
+// A name without a period reads as ending in one, so that "O9500.*" finds
+// the file "O9500", as the Windows file search finds it.
+bool MatchesPattern(std::u16string_view pattern, std::u16string_view name) {
+    if (MatchesLiterally(pattern, name))
+        return true;
+    return pattern.ends_with(u".*") && name.find(u'.') == std::u16string_view::npos &&
+           MatchesLiterally(pattern, std::u16string(name) + u'.');
 }
 
 std::vector<SearchName> SearchOrder(const std::vector<std::string>& names) {

@@ -21,7 +21,8 @@ std::u16string FoldedName(std::string_view cp932);
 // matches names without a period.
 std::u16string FoldedPattern(std::string_view cp932);
 
-// True when the whole of `name` matches `pattern`, both folded.
+// True when the whole of `name` matches `pattern`, both folded; a pattern
+// ending in ".*" also matches a name without a period ("O9500.*" matches "O9500").
 bool MatchesPattern(std::u16string_view pattern, std::u16string_view name);
 
 struct NameMatch {

@@ -61,13 +61,22 @@ TEST_F(FindFirstEntryTest, FindsNothingForMissingOrUnreachableNames) {
     }
 }
 
-TEST_F(FindFirstEntryTest, MatchesNamesWithoutAPeriodWithStarDotStar) {
+// A name without a period reads as ending in one: "X.*" finds "X".
+TEST_F(FindFirstEntryTest, MatchesNamesWithoutAPeriodWithDotStar) {
     test::TempFolder d;
     Drives().set('D', d.path());
     d.file("README");
-    const auto found = FindFirstEntry("D:\\*.*");
-    ASSERT_TRUE(found);
-    EXPECT_EQ(found->name, "README");
+    d.file("O9500");
+    for (const auto& [pattern, name] : {std::pair<std::string, std::string>{"D:\\*.*", "O9500"},
+                                        {"D:\\o9500.*", "O9500"},
+                                        {"D:\\R*.*", "README"},
+                                        {"D:\\READ?E.*", "README"}}) {
+        const auto found = FindFirstEntry(pattern);
+        ASSERT_TRUE(found) << pattern;
+        EXPECT_EQ(found->name, name) << pattern;
+    }
+    for (const std::string pattern : {"D:\\O9500.N*", "D:\\O950.*"})
+        EXPECT_FALSE(FindFirstEntry(pattern)) << pattern;
 }
 
 TEST_F(FindFirstEntryTest, FollowsSymlinks) {
