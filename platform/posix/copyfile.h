@@ -3,18 +3,13 @@
 // folder, which gets the source's modification time and takes the target's name
 // only when whole.
 
-#include "platform/copyengine.h"
+#include "platform/copyrun.h"
 #include "platform/posix/pendingfile.h"
 
 #include <string>
 #include <sys/stat.h>
 
 namespace platform::posix {
-
-struct FileCopyResult {
-    bool cancelled = false;
-    std::optional<CopyError> error;
-};
 
 // Copies the open file `in` (described by `source`) to the host path `target`,
 // which is replaced only when `replacing`: a name that is taken otherwise is a
