@@ -4,6 +4,7 @@
 #include "calls/callsettings.h"
 #include "calls/programnumber.h"
 #include "cli/arguments.h"
+#include "cli/consoletext.h"
 #include "cli/copyreport.h"
 #include "core/apperror.h"
 #include "core/linkfile.h"
@@ -17,7 +18,6 @@
 #include "platform/settingsfile.h"
 #include "resolve/entryline.h"
 #include "search/listsearch.h"
-#include "text/cp932_codec.h"
 
 #include <filesystem>
 #include <iterator>
@@ -27,12 +27,8 @@ namespace cli {
 
 namespace {
 
-std::string Printable(const std::string& cp932) {
-    return text::Cp932ToUtf8(cp932);
-}
-
 void Print(std::ostream& out, const char* outcome, const std::string& cp932) {
-    out << outcome << '\t' << Printable(cp932) << '\n';
+    out << outcome << '\t' << ConsoleText(cp932) << '\n';
 }
 
 // The settings file that the windows read.
@@ -94,17 +90,17 @@ int Check(const Arguments& args, Console& console) {
 void PrintCalls(std::ostream& out, const calls::CallCheck& check, bool all) {
     std::set<std::string> printed;
     for (const calls::CallRow& row : check.rows) {
-        const std::string caller = Printable(row.caller) + '\t';
+        const std::string caller = ConsoleText(row.caller) + '\t';
         std::string line;
         if (row.where == calls::Where::Missing)
             line = "missing-call\t" + caller + calls::ProgramName(row.call.program);
         else if (!all)
             continue;
         else if (row.where == calls::Where::Unchecked)
-            line = "unchecked-call\t" + caller + Printable(row.call.written);
+            line = "unchecked-call\t" + caller + ConsoleText(row.call.written);
         else
             line = "call\t" + caller + calls::ProgramName(row.call.program) + '\t' +
-                   Printable(row.callee);
+                   ConsoleText(row.callee);
         if (printed.insert(line).second)
             out << line << '\n';
     }
@@ -114,14 +110,14 @@ void PrintDuplicates(std::ostream& out, const calls::CallCheck& check) {
     for (const calls::Duplicate& duplicate : check.duplicates) {
         out << "duplicate\t" << calls::ProgramName(duplicate.program);
         for (const std::string& path : duplicate.paths)
-            out << '\t' << Printable(path);
+            out << '\t' << ConsoleText(path);
         out << '\n';
     }
 }
 
 void WarnUnreadable(std::ostream& err, const calls::CallCheck& check) {
     for (const std::string& path : check.unreadable)
-        err << "tessivar-cli: cannot read " << Printable(path) << '\n';
+        err << "tessivar-cli: cannot read " << ConsoleText(path) << '\n';
 }
 
 int Calls(const Arguments& args, const Profile& profile, Console& console) {
@@ -147,7 +143,7 @@ int Copy(const Arguments& args, const Profile& profile, Console& console) {
         collection.complete = collection.complete && check.count(calls::Where::Missing) == 0;
     }
     if (!platform::DirectoryExists(destination) && !platform::CreateFolder(destination)) {
-        console.err << "tessivar-cli: cannot create the folder " << Printable(destination) << '\n';
+        console.err << "tessivar-cli: cannot create the folder " << ConsoleText(destination) << '\n';
         return kProblems;
     }
     CopyReport report(console.out, console.progress ? &console.err : nullptr, args.overwrite);
@@ -160,7 +156,7 @@ int Copy(const Arguments& args, const Profile& profile, Console& console) {
 int Resolve(Console& console) {
     const std::string input{std::istreambuf_iterator<char>(console.in), {}};
     for (const std::string& line : SplitLinkFileLines(input))
-        console.out << Printable(EditPathOf(DisplayLine(line)).value_or(std::string())) << '\n';
+        console.out << ConsoleText(EditPathOf(DisplayLine(line)).value_or(std::string())) << '\n';
     return kAllWell;
 }
 
@@ -195,7 +191,7 @@ int Run(const std::vector<std::string>& argv, Console& console) {
     } catch (const UsageError& error) {
         console.err << "tessivar-cli: " << error.what() << "\nTry 'tessivar-cli --help'.\n";
     } catch (const AppError& error) {
-        console.err << "tessivar-cli: " << Printable(error.what()) << '\n';
+        console.err << "tessivar-cli: " << ConsoleText(error.what()) << '\n';
     }
     return kUsage;
 }

@@ -1,6 +1,6 @@
 #include "cli/copyreport.h"
 
-#include "text/cp932_codec.h"
+#include "cli/consoletext.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,6 +32,14 @@ std::string NameReason(platform::NameFault fault) {
     return {};
 }
 
+bool IsNoSpace(int code) {
+#ifdef EDQUOT
+    if (code == EDQUOT)
+        return true;
+#endif
+    return code == ENOSPC;
+}
+
 std::string ReasonOf(const platform::CopyError& error) {
     using Kind = platform::CopyError::Kind;
     switch (error.kind) {
@@ -49,7 +57,7 @@ std::string ReasonOf(const platform::CopyError& error) {
     case Kind::Write:
         break;
     }
-    if (error.code == ENOSPC || error.code == EDQUOT)
+    if (IsNoSpace(error.code))
         return "no space left on the medium";
     return std::string("cannot write: ") + std::strerror(error.code);
 }
@@ -116,7 +124,7 @@ CopyReport::OnError CopyReport::failed(const platform::CopyJob& job,
 void CopyReport::report(const char* outcome, const std::string& programPath,
                         const std::string& reason) {
     clearProgress();
-    m_out << outcome << '\t' << text::Cp932ToUtf8(programPath);
+    m_out << outcome << '\t' << ConsoleText(programPath);
     if (!reason.empty())
         m_out << '\t' << reason;
     m_out << '\n';
@@ -133,7 +141,7 @@ void CopyReport::drawProgress(std::uint64_t bytes, bool now) {
     const platform::CopyJob& job = (*m_jobs)[m_current];
     const std::uint64_t percent = job.size == 0 ? 100 : bytes * 100 / job.size;
     *m_progress << "\r\033[K[" << m_current + 1 << '/' << m_jobs->size() << "] "
-                << text::Cp932ToUtf8(job.name) << ' ' << percent << '%' << std::flush;
+                << ConsoleText(job.name) << ' ' << percent << '%' << std::flush;
 }
 
 void CopyReport::clearProgress() {

@@ -4,13 +4,35 @@
 #include "platform/settingsfile.h"
 
 #include <iostream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
+
+namespace {
+
+// The copy's progress line redraws itself with VT sequences: on a terminal,
+// and on a Windows console once it agrees to read them.
+bool ErrIsProgressTerminal() {
+#ifdef _WIN32
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    return GetConsoleMode(err, &mode) &&
+           SetConsoleMode(err, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+#else
+    return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     platform::SettingsFile settings = platform::CompanionSettingsFile("tessivar");
     const platform::Override<platform::SettingsFile> windowsSettings(settings);
-    cli::Console console{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    cli::Console console{std::cin, std::cout, std::cerr, ErrIsProgressTerminal()};
     const int status = cli::Run({argv + 1, argv + argc}, console);
     std::cout.flush();
     return std::cout ? status : cli::kProblems;

@@ -1,6 +1,7 @@
 #pragma once
 // A named, process-wide sign that a copy of the program runs. On POSIX it is a
-// flock on a lock file, so the kernel releases it when the process dies.
+// flock on a lock file, on Windows a named mutex: either way the system
+// releases it when the process dies.
 
 #include <string>
 #include <string_view>
@@ -21,7 +22,11 @@ public:
 
 private:
     State m_state = State::Unavailable;
-    int m_fd = -1;
+#ifdef _WIN32
+    void* m_handle = nullptr; // the mutex
+#else
+    int m_fd = -1; // the locked file
+#endif
 };
 
 } // namespace platform

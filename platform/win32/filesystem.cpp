@@ -1,0 +1,82 @@
+#include "platform/filesystem.h"
+
+#include "platform/win32/hostfile.h"
+
+namespace platform {
+
+std::optional<std::string> HostPath(std::string_view programPath) {
+    return win32::FullPath(programPath);
+}
+
+std::string ProgramPathOf(std::string_view hostPath) {
+    return win32::FullPath(hostPath).value_or(std::string());
+}
+
+std::string ProgramTextOf(std::string_view hostText) {
+    return std::string(hostText);
+}
+
+std::string ProgramPathOfArgument(std::string_view argument) {
+    return std::string(argument);
+}
+
+std::string CurrentFolder() {
+    std::string folder(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0)
+            return {};
+        if (length < folder.size()) {
+            folder.resize(length);
+            return folder;
+        }
+        folder.resize(length);
+    }
+}
+
+namespace {
+
+std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, bool withDots) {
+    std::vector<FoundEntry> entries;
+    if (programPath.empty())
+        return entries;
+    for (win32::FoundName& found : win32::FindNames(std::string(programPath), most, withDots))
+        entries.push_back(FoundEntry{std::move(found.name), found.isFolder()});
+    return entries;
+}
+
+} // namespace
+
+std::optional<FoundEntry> FindFirstEntry(std::string_view programPath) {
+    auto found = Find(programPath, 1, true);
+    return found.empty() ? std::nullopt : std::optional<FoundEntry>(std::move(found.front()));
+}
+
+std::vector<FoundEntry> FindAllEntries(std::string_view programPath) {
+    return Find(programPath, std::numeric_limits<std::size_t>::max(), false);
+}
+
+bool FileExists(std::string_view programPath) {
+    const auto entry = FindFirstEntry(programPath);
+    return entry && !entry->isFolder;
+}
+
+bool DirectoryExists(std::string_view programPath) {
+    if (programPath.empty() || programPath.find('\0') != std::string_view::npos ||
+        win32::HasWildcard(programPath))
+        return false;
+    const DWORD attributes = GetFileAttributesA(std::string(programPath).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool CreateFolder(std::string_view programPath) {
+    if (programPath.empty() || programPath.find('\0') != std::string_view::npos)
+        return false;
+    return CreateDirectoryA(std::string(programPath).c_str(), nullptr) != 0;
+}
+
+std::string ExecutablePath() {
+    return win32::ExecutableHostPath();
+}
+
+} // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/win32/temporaryfile.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+std::string NextName(const std::string& folder) {
+    static std::atomic<unsigned> serial{0};
+    return Join(folder, ".tessivar-" + std::to_string(GetCurrentProcessId()) + '-' +
+                            std::to_string(serial++) + ".tmp");
+}
+
+} // namespace
+
+TemporaryFile::TemporaryFile(const std::string& folder) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = NextName(folder);
+        const Handle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.valid()) {
+            m_path = name;
+            return;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+            return;
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (!m_path.empty() && !m_committed) {
+        SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(m_path.c_str());
+    }
+}
+
+DWORD TemporaryFile::commit(const std::string& target, bool replace) {
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!MoveFileExA(m_path.c_str(), target.c_str(), flags)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS ? ERROR_ALREADY_EXISTS : error;
+    }
+    m_committed = true;
+    return ERROR_SUCCESS;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        if (!WriteFile(file, bytes.data(), want, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace platform::win32

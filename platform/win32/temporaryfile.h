@@ -1,0 +1,36 @@
+#pragma once
+// A new file under a temporary name of ours in a folder, that takes its real
+// name only when whole; removed when it is never committed. The copy and the
+// settings file both write through it.
+
+#include "platform/win32/hostfile.h"
+
+#include <string>
+
+namespace platform::win32 {
+
+class TemporaryFile {
+public:
+    // Reserves a free name in `folder`; path() is empty (GetLastError() set) on failure.
+    explicit TemporaryFile(const std::string& folder);
+    // Removes the file unless it was committed.
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+    // Gives the whole file the name `target` and writes the change through;
+    // ERROR_SUCCESS, or the error. Without `replace` a name that is taken is
+    // kept (MoveFileEx refuses it atomically) and the answer is ERROR_ALREADY_EXISTS.
+    DWORD commit(const std::string& target, bool replace);
+
+private:
+    std::string m_path;
+    bool m_committed = false;
+};
+
+// Writes all of `bytes` to the open file; false on an error.
+bool WriteAll(HANDLE file, std::string_view bytes);
+
+} // namespace platform::win32
