@@ -3,8 +3,7 @@
 #include "resolve/entryline.h"
 #include "text/cp932.h"
 
-std::vector<std::string> SplitLinkFileLines(std::string_view bytes) {
-    bytes = bytes.substr(0, bytes.find('\0'));
+std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -17,6 +16,10 @@ std::vector<std::string> SplitLinkFileLines(std::string_view bytes) {
         start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+std::vector<std::string> SplitLinkFileLines(std::string_view bytes) {
+    return SplitLines(bytes.substr(0, bytes.find('\0')));
 }
 
 std::string FolderOf(const std::string& path) {

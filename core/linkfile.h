@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
-// The lines of a link file's bytes, unconverted. A break at the very end adds
-// no empty line.
+// The lines of the bytes, ended by CR LF, CR or LF, unconverted; a NUL is a
+// byte of its line. A break at the very end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// The lines of a link file's bytes: SplitLines() of the text up to its first NUL.
 std::vector<std::string> SplitLinkFileLines(std::string_view bytes);
 
 // The folder of a path: up to its last "\" or ":" (never a trail byte), the

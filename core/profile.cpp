@@ -67,7 +67,8 @@ std::string WrittenValue(std::string_view value) {
 
 Profile Profile::Parse(std::string_view bytes) {
     Profile profile;
-    profile.m_lines = SplitLinkFileLines(bytes);
+    // A NUL is kept, where the Windows functions cut the rest away: no data is lost.
+    profile.m_lines = SplitLines(bytes);
     return profile;
 }
 

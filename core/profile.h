@@ -14,7 +14,7 @@ class Profile {
 public:
     using Entry = std::pair<std::string, std::string>;
 
-    // Lines may end in CR LF, LF or CR.
+    // Lines may end in CR LF, LF or CR; a NUL is an ordinary byte of its line.
     static Profile Parse(std::string_view bytes);
 
     // The key's value in the first section of that name: blanks around it

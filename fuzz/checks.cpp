@@ -137,7 +137,7 @@ Finding CheckHostPath(std::string_view bytes) {
     if (const auto path = platform::NormalisePath(bytes, "C:\\WORK")) {
         const std::string formatted = platform::FormatProgramPath(*path);
         const auto again = platform::NormalisePath(formatted, "C:\\WORK");
-        if (!again || again->drive != path->drive || again->segments != path->segments)
+        if (!again || *again != *path)
             return "a normalised path normalises to another";
     }
     if (const std::optional<std::string> host = platform::HostPath(bytes)) {

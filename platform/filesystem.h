@@ -14,8 +14,9 @@ namespace platform {
 // in CP932), else the first in byte order that equals one of those but for the
 // case of ASCII letters; a final segment that matches nothing is kept as
 // converted to UTF-8. Inside a LookupScope the folders are read once. nullopt when the
-// drive is unknown, the path is UNC, a folder on the way does not exist, or a
-// name would not be one host name (a NUL or "/" in it after conversion).
+// drive is unknown, the path is UNC, a folder on the way does not exist, a
+// name would not be one host name (a NUL or "/" in it after conversion, or
+// ".."), or the path ends in a separator and names no existing folder.
 std::optional<std::string> HostPath(std::string_view programPath);
 
 // The program form of a host path (relative ones against the current folder):
@@ -46,7 +47,8 @@ struct FoundEntry {
 // "?" in the final segment match case-insensitively ("*.*" matches every name);
 // in a folder that is not a drive root "." and ".." come first, then the
 // matches in case-insensitive name order. A drive root is no entry and is never
-// found, nor is anything when a folder of the path holds a wildcard.
+// found, nor is anything when a folder of the path holds a wildcard or the
+// path ends in a separator ("C:\NC\" finds nothing).
 std::optional<FoundEntry> FindFirstEntry(std::string_view programPath);
 
 // Every entry that the file search finds for the path, in its order, as

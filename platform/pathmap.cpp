@@ -28,36 +28,51 @@ std::vector<std::string_view> SplitPieces(std::string_view path) {
     return pieces;
 }
 
-// Drops the trailing spaces and periods; a byte that trails a lead byte is
-// neither, even where the pair is no valid character.
-std::string TrimSpacesAndPeriods(const std::string& segment) {
-    std::size_t end = segment.size();
-    while (end > 0 && (segment[end - 1] == ' ' || segment[end - 1] == '.') &&
-           !text::IsTrailPosition(segment, end - 1))
-        --end;
-    return segment.substr(0, end);
+// Whether the segment ends in one of `bytes`; a byte that trails a lead byte
+// is none of them, even where the pair is no valid character.
+bool EndsInOneOf(std::string_view segment, std::string_view bytes) {
+    return !segment.empty() && bytes.find(segment.back()) != std::string_view::npos &&
+           !text::IsTrailPosition(segment, segment.size() - 1);
 }
 
-// "." and ".." are resolved first; then the final segment loses its trailing
-// spaces and periods ("A./." is "A"), with or without a separator after it, so
-// that a path reads the same once formatted without that separator.
+// A segment followed by a separator loses one trailing period.
+std::string FolderSegment(std::string_view piece) {
+    return std::string(EndsInOneOf(piece, ".") ? piece.substr(0, piece.size() - 1) : piece);
+}
+
+// The final segment of a path that does not end in a separator loses its
+// trailing spaces and periods; when nothing is left, the path ends in the
+// separator before it ("C:\NC\..." is "C:\NC\").
+void TrimFinalSegment(ProgramPath& path) {
+    std::string& final = path.segments.back();
+    while (EndsInOneOf(final, " ."))
+        final.pop_back();
+    if (final.empty()) {
+        path.segments.pop_back();
+        path.endsInSeparator = true;
+    }
+}
+
+// "." and ".." are resolved as they are spelt; then a segment followed by a
+// separator loses one trailing period, and the final one is trimmed where the
+// path does not end in a separator ("A. \B\.." is "A", "A. \B\..\" is "A. \").
 void AppendPieces(ProgramPath& path, std::string_view rest) {
     const auto pieces = SplitPieces(rest);
-    for (const std::string_view piece : pieces) {
-        if (piece.empty() || piece == ".")
-            continue;
-        if (piece != "..")
-            path.segments.emplace_back(piece);
-        else if (!path.segments.empty())
-            path.segments.pop_back();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        if (piece == "..") {
+            if (!path.segments.empty())
+                path.segments.pop_back();
+        } else if (!piece.empty() && piece != ".") {
+            const bool final = i + 1 == pieces.size();
+            path.segments.push_back(final ? std::string(piece) : FolderSegment(piece));
+        }
     }
-    // A segment of periods and spaces only vanishes; the one before it is then final.
-    while (!path.segments.empty()) {
-        path.segments.back() = TrimSpacesAndPeriods(path.segments.back());
-        if (!path.segments.back().empty())
-            return;
-        path.segments.pop_back();
-    }
+    path.endsInSeparator = pieces.back().empty();
+    if (!path.endsInSeparator && !path.segments.empty())
+        TrimFinalSegment(path);
+    if (path.segments.empty())
+        path.endsInSeparator = false;
 }
 
 // The path that a drive-qualified path ("C:\A", "C:A") starts from.
@@ -67,7 +82,7 @@ std::optional<ProgramPath> DriveBase(char drive, bool rooted, std::string_view c
         if (current && current->drive == drive)
             return current;
     }
-    return ProgramPath{drive, {}};
+    return ProgramPath{drive, {}, false};
 }
 
 } // namespace
@@ -88,7 +103,7 @@ std::optional<ProgramPath> NormalisePath(std::string_view path, std::string_view
         if (base && IsSeparator(path[0]))
             base->segments.clear();
     }
-    if (base)
+    if (base && !rest.empty())
         AppendPieces(*base, rest);
     return base;
 }
@@ -102,9 +117,13 @@ char DriveLetter(char c) {
 std::string FormatProgramPath(const ProgramPath& path) {
     std::string formatted{path.drive, ':', '\\'};
     for (std::size_t i = 0; i < path.segments.size(); ++i) {
-        if (i > 0)
+        const std::string& segment = path.segments[i];
+        formatted += segment;
+        const bool folder = i + 1 < path.segments.size() || path.endsInSeparator;
+        if (folder && EndsInOneOf(segment, "."))
+            formatted += '.';
+        if (folder)
             formatted += '\\';
-        formatted += path.segments[i];
     }
     return formatted;
 }

@@ -58,11 +58,13 @@ struct Place {
     }
 };
 
-// A source entry: the folder it lies in, itself, its name (CP932).
+// A source entry: the folder it lies in, itself, its name (CP932), and
+// whether it must be a folder (a source that ends in a separator).
 struct Entry {
     Place folder;
     Place self;
     std::string name;
+    bool asFolder = false;
 };
 
 using FolderId = std::pair<dev_t, ino_t>;
@@ -77,7 +79,7 @@ public:
 
 private:
     void addMatches(const ProgramPath& folder, const std::string& pattern);
-    void addFile(const Place& folder, const std::string& name);
+    void addFile(const Place& folder, const std::string& name, bool asFolder);
     void addEntry(const Entry& entry, const Place& to, TargetNames& names);
     void addContents(const Entry& folder, const Place& to);
     void addError(const Place& folder, std::string name, int code);
@@ -92,7 +94,9 @@ private:
     std::vector<CopyJob> m_jobs;
 };
 
-Place PlaceOf(const ProgramPath& path) {
+// A folder's place; its program form ends without a separator, for child().
+Place PlaceOf(ProgramPath path) {
+    path.endsInSeparator = false;
     return {posix::ResolveHost(path).value_or(std::string()), FormatProgramPath(path),
             path.isDriveRoot()};
 }
@@ -102,8 +106,10 @@ std::string HostName(const std::string& host) {
 }
 
 Entry Inside(const Place& folder, const posix::NameMatch& match) {
-    return {
-        folder, {posix::JoinHost(folder.host, match.host), folder.child(match.name)}, match.name};
+    return {folder,
+            {posix::JoinHost(folder.host, match.host), folder.child(match.name)},
+            match.name,
+            false};
 }
 
 void Planner::addSource(const std::string& source) {
@@ -114,18 +120,21 @@ void Planner::addSource(const std::string& source) {
     }
     ProgramPath folder = *path;
     folder.segments.pop_back();
+    folder.endsInSeparator = false;
     const std::string& name = path->segments.back();
-    if (posix::HasWildcard(name))
-        addMatches(folder, name);
+    if (!posix::HasWildcard(name))
+        addFile(folderPlace(folder), name, path->endsInSeparator);
+    else if (path->endsInSeparator)
+        addError(folderPlace(folder), name, ENOENT); // the file search finds nothing for "*.NC\"
     else
-        addFile(folderPlace(folder), name);
+        addMatches(folder, name);
 }
 
-void Planner::addFile(const Place& folder, const std::string& name) {
+void Planner::addFile(const Place& folder, const std::string& name, bool asFolder) {
     const std::string host = folder.host.empty()
                                  ? std::string()
                                  : posix::ResolveEntry(folder.host, name).value_or(std::string());
-    addEntry({folder, {host, folder.child(name)}, name}, m_destination, m_names);
+    addEntry({folder, {host, folder.child(name)}, name, asFolder}, m_destination, m_names);
 }
 
 const Place& Planner::folderPlace(const ProgramPath& folder) {
@@ -151,7 +160,9 @@ void Planner::addMatches(const ProgramPath& folder, const std::string& pattern) 
 
 void Planner::addEntry(const Entry& entry, const Place& to, TargetNames& names) {
     struct stat info;
-    if (entry.self.host.empty() || stat(entry.self.host.c_str(), &info) != 0) {
+    // "name/" is a folder or nothing: a file there fails with ENOTDIR.
+    const std::string statted = entry.asFolder ? entry.self.host + '/' : entry.self.host;
+    if (entry.self.host.empty() || stat(statted.c_str(), &info) != 0) {
         addError(entry.folder, entry.name, entry.self.host.empty() ? ENOENT : errno);
         return;
     }

@@ -58,7 +58,7 @@ std::optional<FoundEntry> Lookup(const ProgramPath& path) {
 // What the file search finds for the path, at most `most` entries.
 std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, bool withDots) {
     const auto path = posix::NormaliseHere(programPath);
-    if (!path || path->isDriveRoot())
+    if (!path || path->isDriveRoot() || path->endsInSeparator)
         return {};
     const std::span<const std::string> above(path->segments.data(), path->segments.size() - 1);
     if (posix::AnyWildcard(above))

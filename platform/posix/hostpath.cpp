@@ -12,9 +12,11 @@ namespace posix {
 
 namespace {
 
-// A name the host can hold as one entry: a "/" or a NUL would cut it apart.
+// A name the host can hold as one entry: a "/" or a NUL would cut it apart,
+// and "." and ".." name other entries.
 bool IsHostName(std::string_view name) {
-    return name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+    return name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 // The name's exact host entry, found by lstat alone: its UTF-8 form, else
@@ -80,7 +82,10 @@ std::optional<std::string> ResolveHost(const ProgramPath& path) {
 
 std::optional<std::string> HostPath(std::string_view programPath) {
     const auto path = posix::NormaliseHere(programPath);
-    return path ? posix::ResolveHost(*path) : std::nullopt;
+    auto host = path ? posix::ResolveHost(*path) : std::nullopt;
+    if (host && path->endsInSeparator && posix::KindOf(*host) != posix::EntryKind::Folder)
+        return std::nullopt;
+    return host;
 }
 
 } // namespace platform

@@ -24,6 +24,12 @@ TEST(LinkFileLines, SplitsAtEveryKindOfLineEnd) {
         EXPECT_EQ(SplitLinkFileLines(bytes), lines) << bytes;
 }
 
+TEST(Lines, KeepANulAsAByteOfItsLine) {
+    using namespace std::string_literals;
+    EXPECT_EQ(SplitLines("a\nb\0c\r\n\0\rd"s), (Lines{"a", "b\0c"s, "\0"s, "d"}));
+    EXPECT_EQ(SplitLinkFileLines("a\nb\0c\r\n\0\rd"s), (Lines{"a", "b"}));
+}
+
 TEST(LinkFileFolder, KeepsTheBackslashOnlyAtADriveRoot) {
     const std::pair<std::string, std::string> cases[] = {
         {"C:\\NC\\A.LST", "C:\\NC"},

@@ -65,6 +65,20 @@ TEST(Profile, WritingKeepsEveryLineItDoesNotSet) {
                               "Mask_No=2\r\n");
 }
 
+// Every byte survives a rewrite, those after a NUL included.
+TEST(Profile, ANulIsAnOrdinaryByteOfItsLine) {
+    using namespace std::string_literals;
+    const std::string file = "[Main]\r\nLeft=1\r\nNote=a\0b\r\n\0\0\r\n[Setting]\r\nMask_No=2\r\n"s;
+    Profile profile = Profile::Parse(file);
+    EXPECT_EQ(profile.value("Main", "Note"), "a\0b"s);
+    EXPECT_EQ(profile.value("Setting", "Mask_No"), "2");
+    EXPECT_EQ(profile.text(), file);
+    profile.setValue("Main", "Left", "5");
+    profile.setValue("Setting", "Mask_No", "3");
+    EXPECT_EQ(profile.text(),
+              "[Main]\r\nLeft=5\r\nNote=a\0b\r\n\0\0\r\n[Setting]\r\nMask_No=3\r\n"s);
+}
+
 TEST(Profile, ValuesComeBackAsTheyWereWritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"C:\\NC", "A=C:\\NC"},

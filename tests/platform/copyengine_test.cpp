@@ -164,6 +164,22 @@ TEST_F(CopyEngineTest, AMissingOrUnreadableSourceIsAnErrorOfThatFileOnly) {
     }
 }
 
+// A source that ends in a separator names a folder: a file or a wildcard
+// there is an error of its own.
+TEST_F(CopyEngineTest, ASourceEndingInASeparatorIsCopiedOnlyAsAFolder) {
+    c.file("SRC/A.NC", "a");
+    c.file("SRC/JOB/B.NC", "b");
+    client.onErrors = {OnError::Skip, OnError::Skip};
+    EXPECT_TRUE(copy({"C:\\SRC\\A.NC\\", "C:\\SRC\\*.NC\\", "C:\\SRC\\JOB\\"}));
+    EXPECT_EQ(entries(c / "DST"), Names{"JOB"});
+    EXPECT_EQ(contents(c / "DST/JOB/B.NC"), "b");
+    ASSERT_EQ(client.failures.size(), 2u);
+    EXPECT_EQ(client.failures[0].name, "A.NC");
+    EXPECT_EQ(client.failures[0].error.code, ENOTDIR);
+    EXPECT_EQ(client.failures[1].name, "*.NC");
+    EXPECT_EQ(client.failures[1].error.code, ENOENT);
+}
+
 TEST_F(CopyEngineTest, AnUnwritableDestinationFailsEachFileAndGoesOnAfterSkip) {
     for (const char* name : {"SRC/A.NC", "SRC/B.NC", "SRC/C.NC"})
         c.file(name, "data");

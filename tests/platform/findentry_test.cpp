@@ -50,12 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FoundCase{"C:\\NC\\A.NC   ", "A.NC", false},
                       FoundCase{"c:\\nc\\a.nc", "A.NC", false}, FoundCase{"C:\\NC", "NC", true},
                       FoundCase{"C:\\NC\\O?.NC", "O" + kSo + ".NC", false},
-                      FoundCase{"C:\\NC\\O" + kSo + ".nc", "O" + kSo + ".NC", false}));
+                      FoundCase{"C:\\NC\\O" + kSo + ".nc", "O" + kSo + ".NC", false},
+                      FoundCase{"C:\\NC.\\A.NC", "A.NC", false},
+                      FoundCase{"C:\\NC\\A.NC\\.", "A.NC", false},
+                      FoundCase{"C:\\NC \\.", "NC", true}));
 
 TEST_F(FindFirstEntryTest, FindsNothingForMissingOrUnreachableNames) {
     for (const std::string path :
          {"C:\\NC\\NONE.NC", "C:\\NC\\X*", "C:\\NC\\O??.NC", "C:\\NONE\\*", "C:\\N*\\A.NC",
-          "C:\\A2.NC\\*", "C:\\", "Q:\\A.NC", "Q:\\*", "\\\\server\\share\\*"}) {
+          "C:\\A2.NC\\*", "C:\\", "Q:\\A.NC", "Q:\\*", "\\\\server\\share\\*",
+          // A path that ends in a separator finds nothing, a folder included.
+          "C:\\NC\\A.NC\\", "C:\\NC\\A.NC/", "C:\\NC\\A.NC.\\", "C:\\NC\\", "C:\\NC\\...",
+          "C:\\N*\\", "C:\\*.NC\\",
+          // Before a separator only one period goes, and no space.
+          "C:\\NC..\\A.NC", "C:\\NC \\A.NC", "C:\\NC .\\A.NC", "C:\\NC\\...\\NC\\A.NC"}) {
         EXPECT_EQ(FindFirstEntry(path).has_value(), false) << path;
         EXPECT_FALSE(FileExists(path)) << path;
     }
@@ -77,6 +85,16 @@ TEST_F(FindFirstEntryTest, MatchesNamesWithoutAPeriodWithDotStar) {
     }
     for (const std::string pattern : {"D:\\O9500.N*", "D:\\O950.*"})
         EXPECT_FALSE(FindFirstEntry(pattern)) << pattern;
+}
+
+// A folder "D." is reached as "D..\": before a separator one period goes.
+TEST_F(FindFirstEntryTest, ReachesAFolderWhoseNameEndsInAPeriod) {
+    c.file("D./F.NC");
+    EXPECT_TRUE(FileExists("C:\\D..\\F.NC"));
+    EXPECT_FALSE(FileExists("C:\\D.\\F.NC"));
+    EXPECT_TRUE(DirectoryExists("C:\\D..\\"));
+    EXPECT_FALSE(DirectoryExists("C:\\D."));
+    EXPECT_EQ(HostPath("C:\\D..\\F.NC"), c / "D./F.NC");
 }
 
 TEST_F(FindFirstEntryTest, FollowsSymlinks) {

@@ -13,6 +13,7 @@ class FoldersTest : public test::DriveCTest {
 protected:
     FoldersTest() {
         c.folder("NC");
+        c.folder("SP ");
         c.file("afile");
     }
 };
@@ -21,10 +22,30 @@ TEST_F(FoldersTest, DirectoryExistsOnlyForExistingFolders) {
     const struct {
         const char* path;
         bool exists;
-    } cases[] = {{"C:\\", true},      {"C:", true},          {"C:\\NC", true},
-                 {"c:\\nc\\", true},  {"C:\\NC\\..", true},  {"C:\\afile", false},
-                 {"C:\\NONE", false}, {"C:\\N*", false},     {"C:\\N?", false},
-                 {"Q:\\", false},     {"\\\\srv\\s", false}, {"C:\\afile\\sub", false}};
+    } cases[] = {{"C:\\", true},
+                 {"C:", true},
+                 {"C:\\NC", true},
+                 {"c:\\nc\\", true},
+                 {"C:\\NC\\..", true},
+                 {"C:\\afile", false},
+                 {"C:\\NONE", false},
+                 {"C:\\N*", false},
+                 {"C:\\N?", false},
+                 {"Q:\\", false},
+                 {"\\\\srv\\s", false},
+                 {"C:\\afile\\sub", false},
+                 // Ending in a separator, a name keeps its spaces and all but one period.
+                 {"C:\\NC\\", true},
+                 {"C:\\NC.\\", true},
+                 {"C:\\NC..\\", false},
+                 {"C:\\NC \\", false},
+                 {"C:\\NC .", true},
+                 {"C:\\SP \\", true},
+                 {"C:\\SP ", false},
+                 {"C:\\afile\\", false},
+                 {"C:\\afile.", false},
+                 {"C:\\NC\\...\\", false},
+                 {"C:\\NC\\...", true}};
     for (const auto& [path, exists] : cases)
         EXPECT_EQ(DirectoryExists(path), exists) << path;
 }
@@ -42,6 +63,8 @@ TEST_F(FoldersTest, CreatesOneLevel) {
     EXPECT_TRUE(DirectoryExists("C:\\new"));
     EXPECT_TRUE(CreateFolder("C:\\nc\\SUB"));
     EXPECT_TRUE(std::filesystem::is_directory(c / "NC/SUB"));
+    EXPECT_TRUE(CreateFolder("C:\\NC\\TWO \\"));
+    EXPECT_TRUE(std::filesystem::is_directory(c / "NC/TWO "));
 }
 
 TEST_F(FoldersTest, RefusesWhatItCannotCreate) {

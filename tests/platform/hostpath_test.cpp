@@ -41,6 +41,27 @@ TEST_F(HostPathTest, NamesNothingThroughAMissingFolder) {
     EXPECT_EQ(HostPath("C:\\afile\\sub\\A.NC"), std::nullopt);
 }
 
+// A path that ends in a separator names a folder: an existing one, nothing else.
+TEST_F(HostPathTest, NamesOnlyAnExistingFolderWhenThePathEndsInASeparator) {
+    c.file("NC/A.NC");
+    c.folder("NC/SUB");
+    EXPECT_EQ(HostPath("C:\\NC\\SUB\\"), c / "NC/SUB");
+    EXPECT_EQ(HostPath("c:\\nc\\sub.\\"), c / "NC/SUB");
+    for (const std::string path : {"C:\\NC\\A.NC\\", "C:\\NC\\A.NC/", "C:\\NC\\A.NC.\\",
+                                   "C:\\NC\\NEW\\", "C:\\NC\\SUB \\", "C:\\NC\\SUB..\\"})
+        EXPECT_EQ(HostPath(path), std::nullopt) << path;
+    EXPECT_EQ(HostPath("C:\\NC\\A.NC\\."), c / "NC/A.NC");
+}
+
+// "..." before a separator is the name "..", which no host entry stands for.
+TEST_F(HostPathTest, NamesNothingThroughAFolderNamedTwoPeriods) {
+    c.file("NC/A.NC");
+    c.file("A.NC");
+    EXPECT_EQ(HostPath("C:\\NC\\...\\A.NC"), std::nullopt);
+    EXPECT_FALSE(FileExists("C:\\NC\\...\\A.NC"));
+    EXPECT_FALSE(DirectoryExists("C:\\NC\\...\\"));
+}
+
 TEST_F(HostPathTest, NamesNothingWithoutAKnownDrive) {
     EXPECT_EQ(HostPath("Q:\\A.NC"), std::nullopt);
     EXPECT_EQ(HostPath("\\\\server\\share\\A.NC"), std::nullopt);
@@ -125,7 +146,8 @@ TEST_F(ProgramPathOfTest, MakesRelativePathsAbsolute) {
 TEST_F(ProgramPathOfTest, ArgumentsComeInInTheProgramsForm) {
     EXPECT_EQ(ProgramPathOfArgument("/home/a/x.lst"), "Z:\\home\\a\\x.lst");
     EXPECT_EQ(ProgramPathOfArgument(c / kSofutoUtf8), "C:\\" + kSofuto);
-    EXPECT_EQ(ProgramPathOfArgument("C:\\" + kSofutoUtf8 + "\\A.LST"), "C:\\" + kSofuto + "\\A.LST");
+    EXPECT_EQ(ProgramPathOfArgument("C:\\" + kSofutoUtf8 + "\\A.LST"),
+              "C:\\" + kSofuto + "\\A.LST");
     EXPECT_EQ(ProgramPathOfArgument("x.lst"), "x.lst"); // relative: as written
     EXPECT_EQ(ProgramPathOfArgument(""), "");
 }

@@ -29,6 +29,7 @@ TEST_P(NormaliseForm, Normalises) {
     } else {
         ASSERT_TRUE(normalised);
         EXPECT_EQ(FormatProgramPath(*normalised), GetParam().expected);
+        EXPECT_EQ(NormalisePath(FormatProgramPath(*normalised), kCurrent), normalised);
     }
 }
 
@@ -36,16 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NormaliseForm,
     ::testing::Values(
         FormCase{"C:\\NC\\REL\\O9500.NC0", "C:\\NC\\REL\\O9500.NC0"},
-        FormCase{"c:/NC/REL", "C:\\NC\\REL"}, FormCase{"C:\\NC/REL\\", "C:\\NC\\REL"},
+        FormCase{"c:/NC/REL", "C:\\NC\\REL"}, FormCase{"C:\\NC/REL\\", "C:\\NC\\REL\\"},
         FormCase{"C:\\\\NC//\\A", "C:\\NC\\A"}, FormCase{"C:\\NC\\.\\A\\.", "C:\\NC\\A"},
         FormCase{"C:\\NC\\REL\\..\\A", "C:\\NC\\A"}, FormCase{"C:\\NC\\..", "C:\\"},
         FormCase{"C:\\..\\..\\A", "C:\\A"}, FormCase{"C:\\NC\\A.NC   ", "C:\\NC\\A.NC"},
         FormCase{"C:\\NC\\A.", "C:\\NC\\A"}, FormCase{"C:\\NC\\A. .", "C:\\NC\\A"},
-        FormCase{"C:\\NC. \\A ", "C:\\NC. \\A"}, FormCase{"C:\\NC\\...", "C:\\NC"},
-        FormCase{"C:\\NC\\ .", "C:\\NC"}, FormCase{"c:\\nc", "C:\\nc"},
+        FormCase{"C:\\NC. \\A ", "C:\\NC. \\A"}, FormCase{"c:\\nc", "C:\\nc"},
+        // A final segment trimmed to nothing leaves the separator before it.
+        FormCase{"C:\\NC\\...", "C:\\NC\\"}, FormCase{"C:\\NC\\ .", "C:\\NC\\"},
+        FormCase{"C:\\...", "C:\\"},
+        // Before a separator a segment loses one period and keeps its spaces; a
+        // period it keeps is written twice so that it reads back the same.
+        FormCase{"C:\\NC.\\A.NC", "C:\\NC\\A.NC"}, FormCase{"C:\\NC..\\A", "C:\\NC..\\A"},
+        FormCase{"C:\\NC .\\A", "C:\\NC \\A"}, FormCase{"C:\\NC\\...\\A", "C:\\NC\\...\\A"},
+        FormCase{"C:\\NC\\A.NC\\", "C:\\NC\\A.NC\\"}, FormCase{"C:\\NC\\SUB.\\", "C:\\NC\\SUB\\"},
+        FormCase{"C:\\NC\\SUB..\\", "C:\\NC\\SUB..\\"},
+        FormCase{"C:\\NC\\SUB \\", "C:\\NC\\SUB \\"}, FormCase{"C:\\NC\\SUB\\\\", "C:\\NC\\SUB\\"},
+        FormCase{"C:\\NC\\..\\", "C:\\"}, FormCase{"C:\\NC\\SUB\\.\\", "C:\\NC\\SUB\\"},
+        FormCase{"C:\\NC\\SUB \\.", "C:\\NC\\SUB"},
         // The final segment is trimmed after "." and ".." are resolved.
         FormCase{"C:\\NC\\A.NC./.", "C:\\NC\\A.NC"}, FormCase{"C:\\A. \\B\\..", "C:\\A"},
-        FormCase{"C:\\NC\\A. \\", "C:\\NC\\A"}, FormCase{"C:\\NC\\A.\\...", "C:\\NC\\A"},
+        FormCase{"C:\\A. \\B\\..\\", "C:\\A. \\"}, FormCase{"C:\\NC\\A.NC.\\.", "C:\\NC\\A.NC"},
+        FormCase{"C:\\NC\\A. \\", "C:\\NC\\A. \\"}, FormCase{"C:\\NC\\A.\\...", "C:\\NC\\A\\"},
         FormCase{"A.NC", "D:\\WORK\\SUB\\A.NC"}, FormCase{"sub\\A.NC", "D:\\WORK\\SUB\\sub\\A.NC"},
         FormCase{"..\\B", "D:\\WORK\\B"}, FormCase{"\\NC\\A", "D:\\NC\\A"},
         FormCase{"/NC/A", "D:\\NC\\A"}, FormCase{"d:A", "D:\\WORK\\SUB\\A"},
@@ -67,28 +80,42 @@ TEST(NormalisePath, NeedsAnAbsoluteCurrentFolderForRelativePaths) {
 struct SegmentCase {
     std::string path;
     std::vector<std::string> segments;
+    bool endsInSeparator = false;
     friend void PrintTo(const SegmentCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
 };
 
 class NormaliseSegments : public ::testing::TestWithParam<SegmentCase> {};
 
-TEST_P(NormaliseSegments, KeepsDoubleByteCharactersWhole) {
+TEST_P(NormaliseSegments, TakesThePathApartIntoNames) {
     const auto normalised = NormalisePath(GetParam().path, kCurrent);
     ASSERT_TRUE(normalised);
     EXPECT_EQ(normalised->drive, 'C');
     EXPECT_EQ(normalised->segments, GetParam().segments);
+    EXPECT_EQ(normalised->endsInSeparator, GetParam().endsInSeparator);
+    EXPECT_EQ(NormalisePath(FormatProgramPath(*normalised), kCurrent), normalised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormaliseSegments,
-                         ::testing::Values(SegmentCase{"C:\\" + kSofuto + "\\A", {kSofuto, "A"}},
-                                           SegmentCase{"C:\\NC\\" + kSo, {"NC", kSo}},
-                                           SegmentCase{"C:\\" + kSo + kSo + "\\", {kSo + kSo}},
-                                           SegmentCase{"C:\\" + kSo + ". ", {kSo}},
-                                           SegmentCase{"C:\\NC\\AB\x83", {"NC", "AB\x83"}},
-                                           SegmentCase{"C:\\NC\\\x83", {"NC", "\x83"}},
-                                           // A period after a lead byte is its trail byte.
-                                           SegmentCase{"C:\\A\xE0.", {"A\xE0."}},
-                                           SegmentCase{"C:\\A\xE0./.", {"A\xE0."}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormaliseSegments,
+    ::testing::Values(
+        SegmentCase{"C:\\" + kSofuto + "\\A", {kSofuto, "A"}},
+        SegmentCase{"C:\\NC\\" + kSo, {"NC", kSo}},
+        SegmentCase{"C:\\" + kSo + kSo + "\\", {kSo + kSo}, true},
+        SegmentCase{"C:\\" + kSo + ". ", {kSo}}, SegmentCase{"C:\\NC\\AB\x83", {"NC", "AB\x83"}},
+        SegmentCase{"C:\\NC\\\x83", {"NC", "\x83"}},
+        // A period after a lead byte is its trail byte.
+        SegmentCase{"C:\\A\xE0.", {"A\xE0."}}, SegmentCase{"C:\\A\xE0./.", {"A\xE0."}},
+        SegmentCase{"C:\\A\xE0.\\B", {"A\xE0.", "B"}},
+        SegmentCase{"C:\\A\xE0..\\", {"A\xE0."}, true},
+        // Names that end in spaces or periods.
+        SegmentCase{"C:\\NC...\\A", {"NC..", "A"}}, SegmentCase{"C:\\NC. \\A", {"NC. ", "A"}},
+        SegmentCase{"C:\\NC \\A", {"NC ", "A"}}, SegmentCase{"C:\\NC\\ .\\", {"NC", " "}, true},
+        SegmentCase{"C:\\NC\\E.. \\", {"NC", "E.. "}, true},
+        SegmentCase{"C:\\NC\\E.. ", {"NC", "E"}},
+        // "..." before a separator is a name "..".
+        SegmentCase{"C:\\...\\A", {"..", "A"}}, SegmentCase{"C:\\NC\\...\\", {"NC", ".."}, true},
+        SegmentCase{"C:\\NC\\", {"NC"}, true}, SegmentCase{"C:\\NC\\.", {"NC"}},
+        SegmentCase{"C:\\..\\", {}}));
 
 } // namespace
 } // namespace platform
