@@ -55,20 +55,29 @@ public:
     explicit Planner(std::string destination) : m_destination(std::move(destination)) {}
 
     void addSource(const std::string& source) {
-        const auto full = win32::FullPath(source);
+        std::optional<std::string> full = win32::FullPath(source);
+        // "name\" is a folder or nothing: a file there fails with ENOTDIR.
+        const bool asFolder = full && full->size() > 3 && win32::NameOf(*full).empty();
+        if (asFolder)
+            full->pop_back();
         const std::string name = full ? win32::NameOf(*full) : std::string();
         if (name.empty()) {
-            // A drive root is no file; a path ending in a separator names none.
-            addError({}, source, full && full->size() <= 3 ? EISDIR : ENOENT);
+            addError({}, source, full ? EISDIR : ENOENT); // a drive root is no entry
             return;
         }
         const std::string folder = win32::FolderOf(*full);
+        const bool wildcard = win32::HasWildcard(name);
         const std::vector<FoundName> found =
-            win32::FindNames(*full, win32::HasWildcard(name) ? SIZE_MAX : 1, false);
-        if (found.empty())
+            asFolder && wildcard ? std::vector<FoundName>{}
+                                 : win32::FindNames(*full, wildcard ? SIZE_MAX : 1, false);
+        if (found.empty()) {
             addError(folder, name, ENOENT);
-        for (const FoundName& entry : found)
-            addEntry(folder, entry, m_destination, m_names);
+        } else if (asFolder && !found.front().isFolder()) {
+            addError(folder, name, ENOTDIR);
+        } else {
+            for (const FoundName& entry : found)
+                addEntry(folder, entry, m_destination, m_names);
+        }
     }
 
     std::vector<CopyJob> take() { return std::move(m_jobs); }
@@ -125,7 +134,10 @@ private:
 
 std::vector<CopyJob> PlanCopy(const std::vector<std::string>& sources,
                               const std::string& destination) {
-    Planner planner(win32::FullPath(destination).value_or(destination));
+    std::string folder = win32::FullPath(destination).value_or(destination);
+    if (folder.size() > 3 && win32::NameOf(folder).empty())
+        folder.pop_back(); // shown as "C:\DST", as the POSIX copy shows it
+    Planner planner(std::move(folder));
     for (const std::string& source : sources)
         planner.addSource(source);
     return planner.take();

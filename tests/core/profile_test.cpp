@@ -1,37 +1,24 @@
 #include "core/profile.h"
+#include "tests/core/profilecases.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
 
-struct ReadCase {
-    const char* file;
-    const char* section;
-    const char* key;
-    std::optional<std::string> value;
-};
+using namespace profilecases;
 
 TEST(Profile, ReadsAsTheProfileFunctionsDo) {
-    const ReadCase cases[] = {
-        {"[Main]\r\nLeft=5\r\n", "Main", "Left", "5"},
-        {"[ main ]\nLEFT = 5 \t\n", "Main", "left", "5"}, // names trimmed, any case
-        {"[Main]\rA=\"  x \"\rB=1", "Main", "A", "  x "}, // lone CR; quotes keep blanks
-        {"[Main]\nA='y'\n", "Main", "A", "y"},
-        {"[Main]\nA=\"y'\n", "Main", "A", "\"y'"}, // unmatched quotes stay
-        {"[Main]\nA=\n", "Main", "A", ""},
-        {"[Main]\nA=x=y\n", "Main", "A", "x=y"},
-        {"[Main]\nno equals sign\nA=1\n", "Main", "no equals sign", std::nullopt},
-        {"A=1\n[Main]\n", "Main", "A", std::nullopt}, // before any section
-        {"[Main]\nA=1\n[Other]\nB=2\n", "Main", "B", std::nullopt},
-        {"[Main]\nA=1\n[Main]\nA=2\n", "Main", "A", "1"}, // the first section counts
-        {"[Main]\nA=1\nA=2\n", "Main", "A", "1"},
-        {"[Main]\nA=1\n", "Mai", "A", std::nullopt},
-        {"[\x83\x5D-]\nA=1\n", "\x83\x5D-", "A", "1"}, // "]" as a trail byte
-        {"", "Main", "A", std::nullopt},
-    };
-    for (const ReadCase& c : cases)
+    for (const ReadCase& c : kReadCases)
         EXPECT_EQ(Profile::Parse(c.file).value(c.section, c.key), c.value) << c.file;
+}
+
+TEST(Profile, WritesAsTheProfileFunctionsDo) {
+    for (const WriteCase& c : kWriteCases) {
+        Profile profile = Profile::Parse(c.file);
+        profile.setValue(c.section, c.key, c.value);
+        EXPECT_EQ(profile.text(), c.written) << c.file;
+    }
 }
 
 TEST(Profile, ListsTheKeysOfASection) {
