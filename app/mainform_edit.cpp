@@ -3,7 +3,7 @@
 #include "app/mainform.h"
 #include "app/messagebox.h"
 #include "platform/filesystem.h"
-#include "platform/qt/launcher.h"
+#include "platform/launcher.h"
 #include "resolve/entryline.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "platform/qt/launcher.h"
+#include "platform/launcher.h"
 
 #include "platform/filesystem.h"
 #include "text/qt/qtext.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/shortcut.h"
+#include "platform/shortcut.h"
 
 #include "platform/atomicfile.h"
 #include "platform/filesystem.h"

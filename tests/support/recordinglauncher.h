@@ -2,7 +2,7 @@
 // A launcher that opens nothing and records the files and addresses it was
 // asked to open; it is in use for as long as it lives.
 
-#include "platform/qt/launcher.h"
+#include "platform/launcher.h"
 
 #include <string>
 #include <vector>
