@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tessivar with its tests (debug) and runs every test; then builds the
 # same suites with AddressSanitizer, UndefinedBehaviorSanitizer and leak
-# checking and runs them again, failing on any report.
+# checking and runs them again, failing on any report; last builds the
+# Qt-free suites for Windows and runs them under Wine (scripts/test-windows.sh).
 source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
@@ -17,3 +18,5 @@ build_tree "$ROOT/build/sanitize" Debug -DTESSIVAR_BUILD_TESTS=ON -DTESSIVAR_SAN
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_tests "$ROOT/build/sanitize"
+
+"$ROOT/scripts/test-windows.sh"

@@ -1,5 +1,5 @@
-# Shared by run.sh and test.sh: installs the Debian packages that the build
-# needs, then configures and builds one build folder.
+# Shared by run.sh, test.sh and test-windows.sh: installs the Debian packages
+# that the build needs, then configures and builds one build folder.
 
 set -euo pipefail
 
@@ -19,6 +19,10 @@ RUN_PACKAGES=(xdg-utils)
 # bench/run.sh: Google Benchmark, and for the start-up race an X client
 # library and a display server without a window manager.
 BENCH_PACKAGES=(libbenchmark-dev pkg-config libxcb1-dev xvfb xauth)
+# test-windows.sh: the mingw-w64 cross compilers, GoogleTest's sources to build
+# with them, Wine to run the suites and the Japanese locale's sources for
+# Wine's code page.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 locales)
 
 ensure_packages() {
     local missing=()

@@ -12,15 +12,8 @@ bool ReplaceHostFile(const std::string& hostPath, std::string_view bytes, Permis
     if (old != INVALID_FILE_ATTRIBUTES && (old & FILE_ATTRIBUTE_READONLY) != 0)
         return false;
     win32::TemporaryFile file(win32::FolderOf(hostPath));
-    if (file.path().empty())
-        return false;
-    {
-        const win32::Handle out(CreateFileA(file.path().c_str(), GENERIC_WRITE, 0, nullptr,
-                                            TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!out.valid() || !win32::WriteAll(out.get(), bytes) || !FlushFileBuffers(out.get()))
-            return false;
-    }
-    return file.commit(hostPath, true) == ERROR_SUCCESS;
+    return file.valid() && win32::WriteAll(file.handle(), bytes) &&
+           FlushFileBuffers(file.handle()) && file.commit(hostPath, true) == ERROR_SUCCESS;
 }
 
 } // namespace platform

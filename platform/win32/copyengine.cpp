@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -40,31 +42,26 @@ public:
     BY_HANDLE_FILE_INFORMATION info{};
 };
 
-DWORD CALLBACK OnChunk(LARGE_INTEGER, LARGE_INTEGER copied, LARGE_INTEGER, LARGE_INTEGER, DWORD,
-                       DWORD, HANDLE, HANDLE, LPVOID data) {
-    auto& progress = *static_cast<FileProgress*>(data);
-    progress.copied(static_cast<std::uint64_t>(copied.QuadPart));
-    return progress.cancelled() ? PROGRESS_CANCEL : PROGRESS_CONTINUE;
-}
+constexpr DWORD kChunk = 1 << 20; // bytes between two cancel checks
 
-// Puts the copied data of the file on the device. A read-only copy is made
-// writable for the moment of the flush.
-DWORD FlushToDevice(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    const bool readOnly =
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-    if (readOnly)
-        SetFileAttributesA(path.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-    DWORD error = ERROR_SUCCESS;
-    {
-        const Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.valid() || !FlushFileBuffers(file.get()))
-            error = GetLastError();
+// Copies the source's data into the open temporary, reporting the bytes done
+// and stopping at a cancel.
+FileCopyResult Fill(HANDLE in, HANDLE out, FileProgress& progress) {
+    std::vector<char> buffer(kChunk);
+    std::uint64_t done = 0;
+    for (;;) {
+        if (progress.cancelled())
+            return {true, {}};
+        DWORD got = 0;
+        if (!ReadFile(in, buffer.data(), kChunk, &got, nullptr))
+            return {false, ErrorOf(CopyError::Kind::Read, GetLastError())};
+        if (got == 0)
+            return {};
+        if (!win32::WriteAll(out, std::string_view(buffer.data(), got)))
+            return {false, ErrorOf(CopyError::Kind::Write, GetLastError())};
+        done += got;
+        progress.copied(done);
     }
-    if (readOnly)
-        SetFileAttributesA(path.c_str(), attributes);
-    return error;
 }
 
 class Win32CopyHost final : public CopyHost {
@@ -117,30 +114,28 @@ public:
         return {FactsOf(info), {}};
     }
 
-    // CopyFileEx writes the temporary with the source's data, attributes and
-    // modification time; the temporary is flushed and then takes the target's
-    // name, replacing a file only when the question said so.
-    FileCopyResult copy(OpenSource&, const CopyJob& job, bool replacing,
+    // The temporary gets the source's data and modification time and goes
+    // to the device before it takes the target's name, replacing a file only
+    // when the question said so; a read-only source gives a read-only copy.
+    FileCopyResult copy(OpenSource& source, const CopyJob& job, bool replacing,
                         FileProgress& progress) override {
+        const auto& from = static_cast<Win32Source&>(source);
         win32::TemporaryFile temporary(win32::FolderOf(job.target));
-        if (temporary.path().empty())
+        if (!temporary.valid())
             return {false, ErrorOf(CopyError::Kind::Write, GetLastError())};
-        BOOL cancel = FALSE;
-        if (!CopyFileExA(job.source.c_str(), temporary.path().c_str(), OnChunk, &progress, &cancel,
-                         0)) {
-            const DWORD error = GetLastError();
-            if (error == ERROR_REQUEST_ABORTED)
-                return {true, {}};
-            return {false, ErrorOf(error == ERROR_FILE_NOT_FOUND ? CopyError::Kind::Read
-                                                                 : CopyError::Kind::Write,
-                                   error)};
-        }
-        if (const DWORD error = FlushToDevice(temporary.path()))
-            return {false, ErrorOf(CopyError::Kind::Flush, error)};
+        FileCopyResult result = Fill(from.handle.get(), temporary.handle(), progress);
+        if (result.cancelled || result.error)
+            return result;
+        if (!SetFileTime(temporary.handle(), nullptr, nullptr, &from.info.ftLastWriteTime))
+            return {false, ErrorOf(CopyError::Kind::Write, GetLastError())};
+        if (!FlushFileBuffers(temporary.handle()))
+            return {false, ErrorOf(CopyError::Kind::Flush, GetLastError())};
         if (replacing)
             SetFileAttributesA(job.target.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (const DWORD error = temporary.commit(job.target, replacing))
             return {false, ErrorOf(CopyError::Kind::Write, error)};
+        if ((from.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+            SetFileAttributesA(job.target.c_str(), FILE_ATTRIBUTE_READONLY);
         return {};
     }
 

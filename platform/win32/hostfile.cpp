@@ -8,8 +8,13 @@
 namespace platform::win32 {
 
 Handle::~Handle() {
+    reset();
+}
+
+void Handle::reset(HANDLE handle) {
     if (valid())
         CloseHandle(m_handle);
+    m_handle = handle;
 }
 
 int ErrnoOf(DWORD error) {

@@ -32,6 +32,8 @@ public:
     Handle& operator=(const Handle&) = delete;
     HANDLE get() const { return m_handle; }
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    // Closes the handle held and holds `handle` instead.
+    void reset(HANDLE handle = INVALID_HANDLE_VALUE);
 
 private:
     HANDLE m_handle;

@@ -84,7 +84,10 @@ bool WriteShortcut(int kind, const std::string& fileName, const std::string& wor
         FAILED(link->SetIconLocation(target.c_str(), 0)))
         return false;
     win32::TemporaryFile file(*folder);
-    return !file.path().empty() && SaveLink(*link.get(), file.path()) &&
+    if (!file.valid())
+        return false;
+    file.close(); // the link opens the temporary itself
+    return SaveLink(*link.get(), file.path()) &&
            file.commit(win32::Join(*folder, fileName), true) == ERROR_SUCCESS;
 }
 

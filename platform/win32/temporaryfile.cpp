@@ -20,10 +20,11 @@ std::string NextName(const std::string& folder) {
 TemporaryFile::TemporaryFile(const std::string& folder) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const std::string name = NextName(folder);
-        const Handle file(CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.valid()) {
+        const HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
             m_path = name;
+            m_file.reset(file);
             return;
         }
         if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
@@ -32,13 +33,13 @@ TemporaryFile::TemporaryFile(const std::string& folder) {
 }
 
 TemporaryFile::~TemporaryFile() {
-    if (!m_path.empty() && !m_committed) {
-        SetFileAttributesA(m_path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    m_file.reset();
+    if (!m_path.empty() && !m_committed)
         DeleteFileA(m_path.c_str());
-    }
 }
 
 DWORD TemporaryFile::commit(const std::string& target, bool replace) {
+    m_file.reset();
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (!MoveFileExA(m_path.c_str(), target.c_str(), flags)) {
         const DWORD error = GetLastError();

@@ -11,22 +11,29 @@ namespace platform::win32 {
 
 class TemporaryFile {
 public:
-    // Reserves a free name in `folder`; path() is empty (GetLastError() set) on failure.
+    // Creates the file under a free name in `folder`, open for writing;
+    // handle() is invalid (GetLastError() set) on failure.
     explicit TemporaryFile(const std::string& folder);
     // Removes the file unless it was committed.
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+    HANDLE handle() const { return m_file.get(); }
+    // Closes the file under its temporary name, for a writer that opens it itself.
+    void close() { m_file.reset(); }
+    bool valid() const { return m_file.valid(); }
     const std::string& path() const { return m_path; }
 
-    // Gives the whole file the name `target` and writes the change through;
-    // ERROR_SUCCESS, or the error. Without `replace` a name that is taken is
-    // kept (MoveFileEx refuses it atomically) and the answer is ERROR_ALREADY_EXISTS.
+    // Closes the file, gives it the name `target` and writes the change
+    // through; ERROR_SUCCESS, or the error. Without `replace` a name that is
+    // taken is kept (MoveFileEx refuses it atomically) and the answer is
+    // ERROR_ALREADY_EXISTS.
     DWORD commit(const std::string& target, bool replace);
 
 private:
     std::string m_path;
+    Handle m_file;
     bool m_committed = false;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
-// Running tessivar-cli's commands in place, drive C: on a temporary library.
+// Running tessivar-cli's commands in place; on POSIX drive C: on a temporary library.
 
 #include "cli/commands.h"
 #include "platform/settingsfile.h"
+#ifndef _WIN32
 #include "tests/support/tempfolder.h"
+#endif
 
 #include <sstream>
 #include <string>
@@ -17,15 +19,22 @@ struct Outcome {
     std::string err;
 };
 
+// Runs the command line in place, with `input` as its standard input.
+inline Outcome RunCli(const std::vector<std::string>& args, const std::string& input = {},
+                      bool progress = false) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    Console console{in, out, err, progress};
+    const int status = cli::Run(args, console);
+    return {status, out.str(), err.str()};
+}
+
+#ifndef _WIN32
 class CliTest : public platform::test::DriveCTest {
 protected:
     Outcome run(const std::vector<std::string>& args, const std::string& input = {},
                 bool progress = false) {
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        Console console{in, out, err, progress};
-        const int status = cli::Run(args, console);
-        return {status, out.str(), err.str()};
+        return RunCli(args, input, progress);
     }
 
     // The settings file that the commands read the drive table from.
@@ -34,5 +43,6 @@ protected:
 private:
     platform::Override<platform::SettingsFile> m_settings{settings};
 };
+#endif
 
 } // namespace cli::test

@@ -1,5 +1,7 @@
 // The demo library of examples/ through the call check, as the README shows it.
+#include "platform/filesystem.h"
 #include "tests/cli/clifixture.h"
+#include "tests/support/programfolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,8 +11,8 @@ namespace cli::test {
 namespace {
 
 // The demo link file with the examples folder put in, as scripts/demo.sh
-// writes it (the checkout's path is ASCII here).
-std::string DemoLinkFile(const platform::test::TempFolder& folder) {
+// writes it (the checkout's path is ASCII here); Wine's Z: is "/" as well.
+std::string DemoLinkFile(const platform::test::ProgramFolder& folder) {
     std::ifstream in(TESSIVAR_EXAMPLES "/demo.lst.in", std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     std::string root = "Z:" + std::string(TESSIVAR_EXAMPLES);
@@ -23,11 +25,22 @@ std::string DemoLinkFile(const platform::test::TempFolder& folder) {
         for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker))
             text.replace(at, marker.size(), value);
     }
-    return folder.file("demo.lst", text);
+    folder.file("\\demo.lst", text);
+    return folder / "\\demo.lst";
 }
 
-TEST_F(CliTest, TheDemoLibraryMissesOneCallOnPurposeAndHoldsO9502Twice) {
-    const Outcome outcome = run({"calls", DemoLinkFile(c)});
+// Runs on every host, so also as a Windows program under Wine.
+class DemoTest : public ::testing::Test {
+protected:
+    platform::test::ProgramFolder folder;
+
+private:
+    platform::SettingsFile m_settings{*platform::HostPath(folder / "\\tessivar.INI")};
+    platform::Override<platform::SettingsFile> m_override{m_settings};
+};
+
+TEST_F(DemoTest, TheDemoLibraryMissesOneCallOnPurposeAndHoldsO9502Twice) {
+    const Outcome outcome = RunCli({"calls", DemoLinkFile(folder)});
     EXPECT_EQ(outcome.status, kProblems);
     const auto lines = [&](const std::string& kind) {
         std::size_t count = 0;

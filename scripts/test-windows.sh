@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Qt-free libraries and their suites as Windows programs with
+# mingw-w64 in build/windows and runs the suites under Wine. test.sh runs it
+# last; it also runs by itself.
+source "$(dirname "$0")/common.sh"
+source "$ROOT/scripts/wine.sh"
+
+ensure_packages "${WINDOWS_PACKAGES[@]}"
+
+dir=$ROOT/build/windows
+build_tree "$dir" Debug -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake"
+
+# One Wine server for every suite: a Wine process starts far faster when the
+# server is already up.
+wine_prepare "$dir"
+run_wineserver -p
+trap 'run_wineserver -k' EXIT
+ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)" ||
+    fail "tests failed under Wine in $dir"
