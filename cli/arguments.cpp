@@ -7,7 +7,11 @@
 namespace cli {
 
 const char* const kUsageText =
+#ifdef _WIN32
+    "Usage: tessivar-cli COMMAND\n"
+#else
     "Usage: tessivar-cli [--drive X=FOLDER]... COMMAND\n"
+#endif
     "\n"
     "Commands:\n"
     "  check LINKFILE               print found, missing or unresolved for each\n"
@@ -23,12 +27,16 @@ const char* const kUsageText =
     "                               input names, or an empty line\n"
     "\n"
     "Options:\n"
+#ifndef _WIN32
     "  --drive X=FOLDER   drive X: stands for the host folder FOLDER (after the\n"
     "                     [Drives] section of the settings file)\n"
+#endif
     "  --help             show this text\n"
     "  --version          show the version\n"
     "\n"
+#ifndef _WIN32
     "Paths may be host paths (/srv/nc/a.lst) or Windows paths (C:\\NC\\a.lst).\n"
+#endif
     "Exit status: 0 all files found (and copied), 1 some missing, unresolved,\n"
     "kept or failed (calls: a call missing, a number twice, a file unread),\n"
     "2 usage error or unreadable link file.\n";

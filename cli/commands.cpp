@@ -37,11 +37,19 @@ Profile ReadProfile() {
 }
 
 // The drive table as the windows have it, then the command line's drives.
+// Windows names its own drives: there a drive given is a usage error.
 void SetDrives(const Profile& profile, const std::vector<DriveOption>& options) {
+#ifdef _WIN32
+    (void)profile;
+    if (!options.empty())
+        throw UsageError("--drive maps drives onto host folders on POSIX hosts; "
+                         "Windows names its own drives");
+#else
     for (const DriveSetting& drive : ReadDriveSettings(profile))
         platform::Drives().set(drive.letter, drive.hostFolder);
     for (const DriveOption& drive : options)
         platform::Drives().set(drive.letter, std::filesystem::absolute(drive.hostFolder).string());
+#endif
 }
 
 // The files that the search before a copy finds, in list order. Lines that

@@ -21,8 +21,8 @@ RUN_PACKAGES=(xdg-utils)
 BENCH_PACKAGES=(libbenchmark-dev pkg-config libxcb1-dev xvfb xauth)
 # test-windows.sh: the mingw-w64 cross compilers, GoogleTest's sources to build
 # with them, Wine to run the suites and the Japanese locale's sources for
-# Wine's code page.
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 locales)
+# Wine's code page, and unzip to check the Windows ZIP.
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 locales unzip)
 
 ensure_packages() {
     local missing=()

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace platform::posix::copytext {
+namespace platform::qt::copytext {
 
 namespace {
 
@@ -126,4 +126,4 @@ QString Reason(int code) {
         .arg(code);
 }
 
-} // namespace platform::posix::copytext
+} // namespace platform::qt::copytext

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace platform::posix::copytext {
+namespace platform::qt::copytext {
 
 inline const QString ProgressCaption = QStringLiteral("ファイルのコピー");
 inline const QString Preparing = QStringLiteral("コピーの準備をしています...");
@@ -26,4 +26,4 @@ QString ErrorText(const CopyJob& job, const CopyError& error);
 // Why a system call failed, for the user.
 QString Reason(int code);
 
-} // namespace platform::posix::copytext
+} // namespace platform::qt::copytext

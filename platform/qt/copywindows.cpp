@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-namespace platform::posix {
+namespace platform::qt {
 
 namespace {
 
@@ -119,4 +119,4 @@ CopyClient::OnError AskOnError(QWidget* parent, const CopyJob& job, const CopyEr
                         {{QStringLiteral("スキップ"), OnError::Skip}, {kCancel, OnError::Cancel}});
 }
 
-} // namespace platform::posix
+} // namespace platform::qt

@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace platform::posix {
+namespace platform::qt {
 
 // Where the copy stands, as the progress window shows it.
 struct CopyStatus {
@@ -53,4 +53,4 @@ CopyClient::Replace AskReplace(QWidget* parent, const CopyJob& job, const FileFa
                                const FileFacts& incoming, bool onlyFile);
 CopyClient::OnError AskOnError(QWidget* parent, const CopyJob& job, const CopyError& error);
 
-} // namespace platform::posix
+} // namespace platform::qt

@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-using posix::CopyStatus;
+using qt::CopyStatus;
 
 constexpr int kRefreshMs = 50; // the progress window's refresh: at most 20 a second
 constexpr std::uint64_t kFileWeight = 64 << 10; // each file counts as this many bytes more
@@ -71,12 +71,12 @@ public:
     Replace replace(const CopyJob& job, const FileFacts& existing, const FileFacts& incoming,
                     bool onlyFile) override {
         return onWindowThread(Replace::Cancel, [&] {
-            return posix::AskReplace(m_window, job, existing, incoming, onlyFile);
+            return qt::AskReplace(m_window, job, existing, incoming, onlyFile);
         });
     }
     OnError failed(const CopyJob& job, const CopyError& error) override {
         return onWindowThread(OnError::Cancel,
-                              [&] { return posix::AskOnError(m_window, job, error); });
+                              [&] { return qt::AskOnError(m_window, job, error); });
     }
 
 private:
@@ -137,7 +137,7 @@ public:
               const std::string& destination) override {
         QWidget* ownerWindow = owner ? owner->window() : nullptr;
         const DisabledWhileCopying disabled(ownerWindow);
-        posix::CopyProgressWindow window;
+        qt::CopyProgressWindow window;
         WindowedClient windowed(&window);
         window.setOnCancel([&] { windowed.cancel(); });
         QTimer refresh;
