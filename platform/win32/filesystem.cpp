@@ -1,3 +1,4 @@
+#include "platform/filesearch.h"
 #include "platform/filesystem.h"
 
 #include "platform/win32/hostfile.h"
@@ -34,31 +35,14 @@ std::string CurrentFolder() {
     }
 }
 
-namespace {
-
-std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, bool withDots) {
+std::vector<FoundEntry> detail::SearchEntries(std::string_view programPath, std::size_t most,
+                                              bool withDots) {
     std::vector<FoundEntry> entries;
     if (programPath.empty())
         return entries;
     for (win32::FoundName& found : win32::FindNames(std::string(programPath), most, withDots))
         entries.push_back(FoundEntry{std::move(found.name), found.isFolder()});
     return entries;
-}
-
-} // namespace
-
-std::optional<FoundEntry> FindFirstEntry(std::string_view programPath) {
-    auto found = Find(programPath, 1, true);
-    return found.empty() ? std::nullopt : std::optional<FoundEntry>(std::move(found.front()));
-}
-
-std::vector<FoundEntry> FindAllEntries(std::string_view programPath) {
-    return Find(programPath, std::numeric_limits<std::size_t>::max(), false);
-}
-
-bool FileExists(std::string_view programPath) {
-    const auto entry = FindFirstEntry(programPath);
-    return entry && !entry->isFolder;
 }
 
 bool DirectoryExists(std::string_view programPath) {

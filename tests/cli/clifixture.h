@@ -2,7 +2,11 @@
 // Running tessivar-cli's commands in place; on POSIX drive C: on a temporary library.
 
 #include "cli/commands.h"
+#include "platform/filesystem.h"
 #include "platform/settingsfile.h"
+#include "tests/support/programfolder.h"
+
+#include <gtest/gtest.h>
 #ifndef _WIN32
 #include "tests/support/tempfolder.h"
 #endif
@@ -28,6 +32,17 @@ inline Outcome RunCli(const std::vector<std::string>& args, const std::string& i
     const int status = cli::Run(args, console);
     return {status, out.str(), err.str()};
 }
+
+// A test folder named by a program path on every host, with the settings
+// file that the commands read in it.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    platform::test::ProgramFolder folder;
+
+private:
+    platform::SettingsFile m_settings{*platform::HostPath(folder / "\\tessivar.INI")};
+    platform::Override<platform::SettingsFile> m_override{m_settings};
+};
 
 #ifndef _WIN32
 class CliTest : public platform::test::DriveCTest {

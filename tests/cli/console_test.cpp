@@ -1,8 +1,6 @@
 // What tessivar-cli prints of program text, on every host: UTF-8 for a POSIX
 // terminal, the CP932 bytes for a Japanese Windows console.
-#include "platform/filesystem.h"
 #include "tests/cli/clifixture.h"
-#include "tests/support/programfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +15,7 @@ const std::string kSoftShown = kSoftCp932;
 const std::string kSoftShown = "ソフト";
 #endif
 
-class ConsoleOutput : public ::testing::Test {
-protected:
-    platform::test::ProgramFolder folder;
-
-private:
-    platform::SettingsFile m_settings{*platform::HostPath(folder / "\\tessivar.INI")};
-    platform::Override<platform::SettingsFile> m_override{m_settings};
-};
+using ConsoleOutput = ProgramFolderTest;
 
 TEST_F(ConsoleOutput, ShowsNamesInTheConsolesOwnCode) {
     folder.folder("\\" + kSoftCp932);

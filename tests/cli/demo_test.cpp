@@ -1,7 +1,5 @@
 // The demo library of examples/ through the call check, as the README shows it.
-#include "platform/filesystem.h"
 #include "tests/cli/clifixture.h"
-#include "tests/support/programfolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,14 +28,7 @@ std::string DemoLinkFile(const platform::test::ProgramFolder& folder) {
 }
 
 // Runs on every host, so also as a Windows program under Wine.
-class DemoTest : public ::testing::Test {
-protected:
-    platform::test::ProgramFolder folder;
-
-private:
-    platform::SettingsFile m_settings{*platform::HostPath(folder / "\\tessivar.INI")};
-    platform::Override<platform::SettingsFile> m_override{m_settings};
-};
+using DemoTest = ProgramFolderTest;
 
 TEST_F(DemoTest, TheDemoLibraryMissesOneCallOnPurposeAndHoldsO9502Twice) {
     const Outcome outcome = RunCli({"calls", DemoLinkFile(folder)});

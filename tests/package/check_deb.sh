@@ -2,19 +2,11 @@
 # Makes the Debian package of the build folder $1, unpacks it into a
 # temporary root and checks what it holds and declares; lintian must report
 # no error.
-set -euo pipefail
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "package: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/checkpackage.sh"
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null || fail "cpack failed"
-debs=("$work"/out/tessivar_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single tessivar .deb was made"
-deb=${debs[0]}
+make_package DEB 'tessivar_*.deb'
+deb=$package
 
 dpkg-deb -x "$deb" "$work/root"
 expected="./usr/bin/tessivar

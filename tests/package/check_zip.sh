@@ -3,22 +3,14 @@
 # unpacks it into a temporary folder, checks what it holds and that the
 # program loads no DLL but Windows' own, then runs the unpacked program under
 # Wine on the demo library of SOURCE/examples.
-set -euo pipefail
 build=$1
 source_root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "zip: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/checkpackage.sh"
 
-cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work/out" >/dev/null || fail "cpack failed"
-zips=("$work"/out/tessivar-cli-*-windows-x64.zip)
-[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "no single tessivar-cli ZIP was made"
-unzip -q "${zips[0]}" -d "$work/root"
+make_package ZIP 'tessivar-cli-*-windows-x64.zip'
+unzip -q "$package" -d "$work/root"
 
-folder=$(basename "${zips[0]}" .zip)
+folder=$(basename "$package" .zip)
 expected="./$folder/COPYRIGHT.txt
 ./$folder/README.txt
 ./$folder/tessivar-cli.exe"

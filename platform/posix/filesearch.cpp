@@ -1,10 +1,9 @@
-#include "platform/filesystem.h"
+#include "platform/filesearch.h"
 #include "platform/posix/folderlisting.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/pattern.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 
@@ -55,8 +54,10 @@ std::optional<FoundEntry> Lookup(const ProgramPath& path) {
     return EntryAt(*host, posix::ProgramNameOf(host->substr(host->rfind('/') + 1)));
 }
 
-// What the file search finds for the path, at most `most` entries.
-std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, bool withDots) {
+} // namespace
+
+std::vector<FoundEntry> detail::SearchEntries(std::string_view programPath, std::size_t most,
+                                              bool withDots) {
     const auto path = posix::NormaliseHere(programPath);
     if (!path || path->isDriveRoot() || path->endsInSeparator)
         return {};
@@ -67,22 +68,6 @@ std::vector<FoundEntry> Find(std::string_view programPath, std::size_t most, boo
         return Search(*path, most, withDots);
     auto entry = Lookup(*path);
     return entry ? std::vector<FoundEntry>{std::move(*entry)} : std::vector<FoundEntry>{};
-}
-
-} // namespace
-
-std::optional<FoundEntry> FindFirstEntry(std::string_view programPath) {
-    auto found = Find(programPath, 1, true);
-    return found.empty() ? std::nullopt : std::optional<FoundEntry>(std::move(found.front()));
-}
-
-std::vector<FoundEntry> FindAllEntries(std::string_view programPath) {
-    return Find(programPath, std::numeric_limits<std::size_t>::max(), false);
-}
-
-bool FileExists(std::string_view programPath) {
-    const auto entry = FindFirstEntry(programPath);
-    return entry && !entry->isFolder;
 }
 
 } // namespace platform
