@@ -1,9 +1,9 @@
 #include "platform/posix/pendingfile.h"
 
 #include "platform/posix/hostfs.h"
+#include "platform/temporaryname.h"
 
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -17,41 +17,17 @@ namespace platform::posix {
 namespace {
 
 constexpr int kNameAttempts = 100;
-constexpr std::string_view kPrefix = ".tessivar-";
-constexpr std::string_view kSuffix = ".tmp";
-
-// This machine's name, cut to letters, digits and "-", so that a temporary
-// name is a valid name on every medium and tells a share's users apart.
+// This machine's name as temporary names carry it.
 const std::string& HostTag() {
     static const std::string tag = [] {
         char name[256] = {};
-        std::string kept;
-        if (gethostname(name, sizeof name - 1) == 0) {
-            for (const char* c = name; *c != '\0' && kept.size() < 32; ++c) {
-                if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '-')
-                    kept += *c;
-            }
-        }
-        return kept.empty() ? std::string("host") : kept;
+        return HostTagOf(gethostname(name, sizeof name - 1) == 0 ? name : "");
     }();
     return tag;
 }
 
-// The process that owns `name` when it is a temporary of this host; 0 otherwise.
 pid_t OwnerOf(std::string_view name) {
-    const std::string head = std::string(kPrefix) + HostTag() + '-';
-    if (!name.starts_with(head) || !name.ends_with(kSuffix))
-        return 0;
-    name = name.substr(head.size(), name.size() - head.size() - kSuffix.size());
-    const std::size_t dash = name.find('-');
-    const auto digits = [](std::string_view s) {
-        return !s.empty() && s.size() <= 9 &&
-               s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (dash == std::string_view::npos || !digits(name.substr(0, dash)) ||
-        !digits(name.substr(dash + 1)))
-        return 0;
-    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+    return static_cast<pid_t>(TemporaryOwner(name, HostTag()));
 }
 
 bool ProcessIsGone(pid_t pid) {
@@ -77,8 +53,7 @@ Temporary HostTemporary() {
 }
 
 std::string TemporaryNameOf(int pid, unsigned serial) {
-    return std::string(kPrefix) + HostTag() + '-' + std::to_string(pid) + '-' +
-           std::to_string(serial) + std::string(kSuffix);
+    return TemporaryName(HostTag(), static_cast<unsigned long>(pid), serial);
 }
 
 PendingFile::PendingFile(const std::string& folder, mode_t mode, Temporary kind)

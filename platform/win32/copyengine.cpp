@@ -97,6 +97,12 @@ public:
         return nullptr;
     }
 
+    // Temporaries that a killed copy left in a target folder go before the
+    // first file is copied there.
+    void enterFolder(const CopyJob& job) override {
+        win32::RemoveStaleTemporaries(win32::FolderOf(job.target));
+    }
+
     ExistingTarget existingTarget(const CopyJob& job, const OpenSource& source) override {
         const DWORD attributes = GetFileAttributesA(job.target.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)

@@ -1,5 +1,7 @@
 #include "platform/win32/temporaryfile.h"
 
+#include "platform/temporaryname.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -9,10 +11,28 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
+// This machine's name as temporary names carry it.
+const std::string& HostTag() {
+    static const std::string tag = [] {
+        char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+        DWORD size = sizeof name;
+        return HostTagOf(GetComputerNameA(name, &size) ? name : "");
+    }();
+    return tag;
+}
+
 std::string NextName(const std::string& folder) {
     static std::atomic<unsigned> serial{0};
-    return Join(folder, ".tessivar-" + std::to_string(GetCurrentProcessId()) + '-' +
-                            std::to_string(serial++) + ".tmp");
+    return Join(folder, TemporaryName(HostTag(), GetCurrentProcessId(), serial++));
+}
+
+bool ProcessIsGone(DWORD pid) {
+    if (pid == 0)
+        return false;
+    const Handle process(OpenProcess(SYNCHRONIZE, FALSE, pid));
+    if (!process.valid())
+        return GetLastError() == ERROR_INVALID_PARAMETER; // no such process
+    return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
 }
 
 } // namespace
@@ -47,6 +67,17 @@ DWORD TemporaryFile::commit(const std::string& target, bool replace) {
     }
     m_committed = true;
     return ERROR_SUCCESS;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    for (const FoundName& found : FindNames(Join(folder, ".tessivar-*.tmp"), SIZE_MAX, false)) {
+        if (!found.isFolder() && ProcessIsGone(TemporaryOwner(found.name, HostTag())))
+            DeleteFileA(Join(folder, found.name).c_str());
+    }
+}
+
+std::string TemporaryNameOf(unsigned long pid, unsigned serial) {
+    return TemporaryName(HostTag(), pid, serial);
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {

@@ -37,6 +37,14 @@ private:
     bool m_committed = false;
 };
 
+// Removes from `folder` the temporaries that a process of this machine left
+// behind when it was killed: files whose name is one TemporaryFile gives,
+// naming this machine and a process that no longer runs. Nothing else is touched.
+void RemoveStaleTemporaries(const std::string& folder);
+
+// The name of a temporary of the process `pid` on this machine (for tests).
+std::string TemporaryNameOf(unsigned long pid, unsigned serial);
+
 // Writes all of `bytes` to the open file; false on an error.
 bool WriteAll(HANDLE file, std::string_view bytes);
 
