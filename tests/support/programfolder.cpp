@@ -72,6 +72,9 @@ void ProgramFolder::folder(std::string_view relative) const {
 }
 
 void ProgramFolder::file(std::string_view relative, std::string_view bytes) const {
+    const std::size_t separator = text::FindLastOfDbcs(relative, "\\");
+    if (separator != std::string_view::npos && separator > 0)
+        folder(relative.substr(0, separator));
     const auto host = HostPath(*this / relative);
     if (!host || !ReplaceHostFile(*host, bytes))
         throw std::runtime_error("cannot write " + (*this / relative));

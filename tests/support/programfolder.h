@@ -23,7 +23,7 @@ public:
     std::string operator/(std::string_view relative) const;
     // Makes the folders of `relative` ("\NC\SUB"), one level at a time.
     void folder(std::string_view relative) const;
-    // Writes a file (its folders must exist).
+    // Writes a file, making its folders first.
     void file(std::string_view relative, std::string_view bytes = {}) const;
 
 private:
