@@ -28,8 +28,9 @@ wine_environment() {
 # then exports the environment; a lock keeps two suites started at once from
 # both making them.
 wine_prepare() {
-    local build=$1
-    mkdir -p "$build"
+    local build
+    mkdir -p "$1"
+    build=$(cd "$1" && pwd) # Wine takes an absolute prefix only
     (
         flock 9
         wine_make_locale "$build/locale"
