@@ -1,6 +1,8 @@
 #pragma once
 // File-system services for program paths. Every path here is in the program's
-// form (CP932, Windows style); the host is touched through the drive table.
+// form (CP932, Windows style). On POSIX the host is touched through the drive
+// table and the rules below imitate Windows; on Windows a program path is the
+// host path, and the system's own functions answer.
 
 #include <optional>
 #include <string>

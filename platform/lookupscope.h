@@ -13,6 +13,8 @@
 // one scope, names that appear or go after their folder was read are not
 // noticed (a last name spelt exactly still finds its file); a folder that the
 // program itself creates (CreateFolder) is.
+//
+// On Windows the system answers every lookup itself, and a scope changes nothing.
 
 namespace platform {
 
