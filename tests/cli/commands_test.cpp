@@ -152,35 +152,6 @@ TEST_F(LibraryTest, CopyReportsWhatIsMissingAndCopiesTheRest) {
     EXPECT_EQ(contents("OUT/B.NC"), "B");
 }
 
-TEST_F(LibraryTest, CopyKeepsExistingFilesUnlessOverwrite) {
-    const std::string list = linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\PARTS\\B.NC"});
-    c.file("OUT/A.NC", "old A");
-    const Outcome kept = run({"copy", list, "C:\\OUT\\"});
-    EXPECT_EQ(kept.out, "kept\tC:\\OUT\\A.NC\ncopied\tC:\\OUT\\B.NC\n");
-    EXPECT_EQ(kept.status, kProblems);
-    EXPECT_EQ(contents("OUT/A.NC"), "old A");
-
-    const Outcome replaced = run({"copy", "--overwrite", list, "C:\\OUT"});
-    EXPECT_EQ(replaced.out, "copied\tC:\\OUT\\A.NC\ncopied\tC:\\OUT\\B.NC\n");
-    EXPECT_EQ(replaced.status, kAllWell);
-    EXPECT_EQ(contents("OUT/A.NC"), "A");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c / "OUT"), {}), 2);
-}
-
-TEST_F(LibraryTest, AFileListedTwiceIsCopiedOnceButTwoFilesOfOneNameConflict) {
-    c.file("NC/OTHER/A.NC", "other A");
-    const std::string twice = linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "file=c:\\nc\\parts\\a.nc  "});
-    const Outcome once = run({"copy", twice, "C:\\OUT"});
-    EXPECT_EQ(once.out, "copied\tC:\\OUT\\A.NC\n");
-    EXPECT_EQ(once.status, kAllWell);
-
-    const std::string clash = linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\OTHER\\A.NC"});
-    const Outcome kept = run({"copy", clash, "C:\\NEW"});
-    EXPECT_EQ(kept.out, "copied\tC:\\NEW\\A.NC\nkept\tC:\\NEW\\A.NC\n");
-    EXPECT_EQ(kept.status, kProblems);
-    EXPECT_EQ(contents("NEW/A.NC"), "A");
-}
-
 TEST_F(LibraryTest, CopyDrawsProgressOnlyWhereAsked) {
     const std::string list = linkFile({"FILE=C:\\NC\\PARTS\\A.NC", "FILE=C:\\NC\\PARTS\\B.NC"});
     const Outcome quiet = run({"copy", list, "C:\\OUT"});

@@ -1,0 +1,34 @@
+// tessivar-cli copy on every host, so also as a Windows program under Wine.
+#include "tests/cli/clifixture.h"
+
+#include "platform/fileread.h"
+
+#include <gtest/gtest.h>
+
+namespace cli::test {
+namespace {
+
+using CopyCommand = ProgramFolderTest;
+
+TEST_F(CopyCommand, KeepsExistingFilesUnlessOverwrite) {
+    folder.file("\\NC\\A.NC", "A");
+    folder.file("\\NC\\B.NC", "B");
+    folder.file("\\OUT\\A.NC", "old A");
+    folder.file("\\JOB.LST", "FILE=" + folder.root() + "\\NC\\A.NC\r\nFILE=" + folder.root() +
+                                 "\\NC\\B.NC\r\n");
+    const std::string list = folder / "\\JOB.LST";
+    const std::string out = folder / "\\OUT";
+    const Outcome kept = RunCli({"copy", list, out + "\\"});
+    EXPECT_EQ(kept.out, "kept\t" + out + "\\A.NC\ncopied\t" + out + "\\B.NC\n");
+    EXPECT_EQ(kept.status, kProblems);
+    EXPECT_EQ(platform::ReadFileStart(out + "\\A.NC"), "old A");
+
+    const Outcome replaced = RunCli({"copy", "--overwrite", list, out});
+    EXPECT_EQ(replaced.out, "copied\t" + out + "\\A.NC\ncopied\t" + out + "\\B.NC\n");
+    EXPECT_EQ(replaced.status, kAllWell);
+    EXPECT_EQ(platform::ReadFileStart(out + "\\A.NC"), "A");
+    EXPECT_EQ(platform::FindAllEntries(out + "\\*").size(), 2u);
+}
+
+} // namespace
+} // namespace cli::test
