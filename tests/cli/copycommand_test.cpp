@@ -30,5 +30,24 @@ TEST_F(CopyCommand, KeepsExistingFilesUnlessOverwrite) {
     EXPECT_EQ(platform::FindAllEntries(out + "\\*").size(), 2u);
 }
 
+TEST_F(CopyCommand, AFileListedTwiceIsCopiedOnceButTwoFilesOfOneNameConflict) {
+    folder.file("\\NC\\PARTS\\A.NC", "A");
+    folder.file("\\NC\\OTHER\\A.NC", "other A");
+    const std::string root = folder.root();
+    folder.file("\\TWICE.LST", "FILE=" + root + "\\NC\\PARTS\\A.NC\r\nfile=" + root +
+                                   "\\nc\\parts\\a.nc  \r\n");
+    const Outcome once = RunCli({"copy", folder / "\\TWICE.LST", folder / "\\OUT"});
+    EXPECT_EQ(once.out, "copied\t" + (folder / "\\OUT\\A.NC") + "\n");
+    EXPECT_EQ(once.status, kAllWell);
+
+    folder.file("\\CLASH.LST", "FILE=" + root + "\\NC\\PARTS\\A.NC\r\nFILE=" + root +
+                                   "\\NC\\OTHER\\A.NC\r\n");
+    const std::string target = folder / "\\NEW\\A.NC";
+    const Outcome kept = RunCli({"copy", folder / "\\CLASH.LST", folder / "\\NEW"});
+    EXPECT_EQ(kept.out, "copied\t" + target + "\nkept\t" + target + "\n");
+    EXPECT_EQ(kept.status, kProblems);
+    EXPECT_EQ(platform::ReadFileStart(target), "A");
+}
+
 } // namespace
 } // namespace cli::test
