@@ -32,14 +32,6 @@ std::string NameReason(platform::NameFault fault) {
     return {};
 }
 
-bool IsNoSpace(int code) {
-#ifdef EDQUOT
-    if (code == EDQUOT)
-        return true;
-#endif
-    return code == ENOSPC;
-}
-
 std::string ReasonOf(const platform::CopyError& error) {
     using Kind = platform::CopyError::Kind;
     switch (error.kind) {
@@ -57,7 +49,7 @@ std::string ReasonOf(const platform::CopyError& error) {
     case Kind::Write:
         break;
     }
-    if (IsNoSpace(error.code))
+    if (platform::IsFullMedium(error.code))
         return "no space left on the medium";
     return std::string("cannot write: ") + std::strerror(error.code);
 }

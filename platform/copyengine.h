@@ -4,6 +4,7 @@
 // ever holds a whole file. What the user decides comes through a CopyClient,
 // so that the windowed shell copy and a command-line tool share it.
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -21,6 +22,16 @@ enum class NameFault {
     Device,    // a reserved device name (CON, NUL, COM1, ...)
     Refused,   // the medium itself would not take it
 };
+
+// True when an errno of a CopyError says that the medium is full, or the
+// user's quota on it is used up.
+inline bool IsFullMedium(int code) {
+#ifdef EDQUOT
+    if (code == EDQUOT)
+        return true;
+#endif
+    return code == ENOSPC;
+}
 
 struct CopyError {
     enum class Kind {

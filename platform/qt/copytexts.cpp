@@ -101,15 +101,14 @@ QString ErrorText(const CopyJob& job, const CopyError& error) {
 }
 
 QString Reason(int code) {
+    if (IsFullMedium(code))
+        return QStringLiteral("ディスクの空き領域が足りません。");
     switch (code) {
     case ENOENT:
         return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
     case EACCES:
     case EPERM:
         return QStringLiteral("アクセスが拒否されました。");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き領域が足りません。");
     case EFBIG:
         return QStringLiteral("ファイルが大きすぎて書き込めません。");
     case EROFS:
