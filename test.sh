@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what every step needs (the debug suites compile the window's code
 # for Windows too), builds Tessivar with its tests (debug) and runs every
-# test; then builds the
-# same suites with AddressSanitizer, UndefinedBehaviorSanitizer and leak
-# checking and runs them again, failing on any report; last builds the
-# Qt-free suites for Windows and runs them under Wine (scripts/test-windows.sh).
+# test; then builds the same suites with AddressSanitizer,
+# UndefinedBehaviorSanitizer and leak checking and runs them again, failing on
+# any report; last builds the Qt-free suites for Windows and runs them under
+# Wine (scripts/test-windows.sh).
 source "$(dirname "$0")/scripts/common.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
