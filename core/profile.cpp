@@ -67,7 +67,8 @@ std::string WrittenValue(std::string_view value) {
 
 Profile Profile::Parse(std::string_view bytes) {
     Profile profile;
-    // A NUL is kept, where the Windows functions cut the rest away: no data is lost.
+    // A NUL is an ordinary byte, so that a rewrite keeps every byte of the file
+    // (Wine's profile functions cut the rest away there).
     profile.m_lines = SplitLines(bytes);
     return profile;
 }

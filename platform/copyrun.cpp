@@ -111,8 +111,8 @@ private:
         return Step::Stop;
     }
 
-    // A job below a folder that could not be made (compared by the program
-    // form of the target folder, the same on every host).
+    // A job whose target lies below a folder that could not be made (host
+    // paths: "/" or "\" follows the folder's path).
     bool insideSkippedFolder(const CopyJob& job) const {
         return std::any_of(m_skippedFolders.begin(), m_skippedFolders.end(),
                            [&](const std::string& folder) {

@@ -17,6 +17,7 @@ namespace platform::posix {
 namespace {
 
 constexpr int kNameAttempts = 100;
+
 // This machine's name as temporary names carry it.
 const std::string& HostTag() {
     static const std::string tag = [] {

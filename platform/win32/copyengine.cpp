@@ -44,10 +44,9 @@ public:
 
 constexpr DWORD kChunk = 1 << 20; // bytes between two cancel checks
 
-// Copies the source's data into the open temporary, reporting the bytes done
-// and stopping at a cancel.
-FileCopyResult Fill(HANDLE in, HANDLE out, FileProgress& progress) {
-    std::vector<char> buffer(kChunk);
+// Copies the source's data into the open temporary through `buffer`,
+// reporting the bytes done and stopping at a cancel.
+FileCopyResult Fill(HANDLE in, HANDLE out, std::vector<char>& buffer, FileProgress& progress) {
     std::uint64_t done = 0;
     for (;;) {
         if (progress.cancelled())
@@ -129,7 +128,7 @@ public:
         win32::TemporaryFile temporary(win32::FolderOf(job.target));
         if (!temporary.valid())
             return {false, ErrorOf(CopyError::Kind::Write, GetLastError())};
-        FileCopyResult result = Fill(from.handle.get(), temporary.handle(), progress);
+        FileCopyResult result = Fill(from.handle.get(), temporary.handle(), m_buffer, progress);
         if (result.cancelled || result.error)
             return result;
         if (!SetFileTime(temporary.handle(), nullptr, nullptr, &from.info.ftLastWriteTime))
@@ -147,6 +146,9 @@ public:
 
     // Each file was flushed before it took its name.
     void flush(const Failed&) override {}
+
+private:
+    std::vector<char> m_buffer = std::vector<char>(kChunk); // one for every file of the copy
 };
 
 } // namespace

@@ -39,10 +39,9 @@ private:
 using FolderId = std::pair<DWORD, std::uint64_t>;
 
 std::optional<FolderId> IdOf(const std::string& folder) {
-    const win32::Handle handle(CreateFileA(folder.c_str(), 0,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                           nullptr));
+    const win32::Handle handle(
+        CreateFileA(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!handle.valid() || !GetFileInformationByHandle(handle.get(), &info))
         return std::nullopt;
@@ -57,9 +56,7 @@ public:
     void addSource(const std::string& source) {
         std::optional<std::string> full = win32::FullPath(source);
         // "name\" is a folder or nothing: a file there fails with ENOTDIR.
-        const bool asFolder = full && full->size() > 3 && win32::NameOf(*full).empty();
-        if (asFolder)
-            full->pop_back();
+        const bool asFolder = full && win32::DropClosingSeparator(*full);
         const std::string name = full ? win32::NameOf(*full) : std::string();
         if (name.empty()) {
             addError({}, source, full ? EISDIR : ENOENT); // a drive root is no entry
@@ -98,8 +95,8 @@ private:
         if (const NameFault fault = WindowsNameFault(name); fault != NameFault::None)
             job.error = CopyError{CopyError::Kind::Name, 0, fault};
         const auto id = job.isFolder ? IdOf(job.source) : std::nullopt;
-        if (job.isFolder && (!id || std::find(m_ancestors.begin(), m_ancestors.end(), *id) !=
-                                        m_ancestors.end()))
+        if (job.isFolder &&
+            (!id || std::find(m_ancestors.begin(), m_ancestors.end(), *id) != m_ancestors.end()))
             job.error = CopyError{CopyError::Kind::Read, id ? ELOOP : EACCES};
         const bool walk = job.isFolder && !job.error;
         const std::string source = job.source;
@@ -135,8 +132,7 @@ private:
 std::vector<CopyJob> PlanCopy(const std::vector<std::string>& sources,
                               const std::string& destination) {
     std::string folder = win32::FullPath(destination).value_or(destination);
-    if (folder.size() > 3 && win32::NameOf(folder).empty())
-        folder.pop_back(); // shown as "C:\DST", as the POSIX copy shows it
+    win32::DropClosingSeparator(folder); // shown as "C:\DST", as the POSIX copy shows it
     Planner planner(std::move(folder));
     for (const std::string& source : sources)
         planner.addSource(source);

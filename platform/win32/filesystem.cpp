@@ -1,6 +1,6 @@
-#include "platform/filesearch.h"
 #include "platform/filesystem.h"
 
+#include "platform/filesearch.h"
 #include "platform/win32/hostfile.h"
 
 namespace platform {
@@ -22,17 +22,9 @@ std::string ProgramPathOfArgument(std::string_view argument) {
 }
 
 std::string CurrentFolder() {
-    std::string folder(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
-        if (length == 0)
-            return {};
-        if (length < folder.size()) {
-            folder.resize(length);
-            return folder;
-        }
-        folder.resize(length);
-    }
+    return win32::BufferText(
+               [](char* buffer, DWORD size) { return GetCurrentDirectoryA(size, buffer); })
+        .value_or(std::string());
 }
 
 std::vector<FoundEntry> detail::SearchEntries(std::string_view programPath, std::size_t most,

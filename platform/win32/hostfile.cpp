@@ -58,18 +58,16 @@ std::optional<std::string> FullPath(std::string_view path) {
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return std::nullopt;
     const std::string input(path);
-    std::string full(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length =
-            GetFullPathNameA(input.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-        if (length == 0)
-            return std::nullopt;
-        if (length < full.size()) {
-            full.resize(length);
-            return full;
-        }
-        full.resize(length);
-    }
+    return BufferText([&](char* buffer, DWORD size) {
+        return GetFullPathNameA(input.c_str(), size, buffer, nullptr);
+    });
+}
+
+bool DropClosingSeparator(std::string& path) {
+    if (path.size() <= 3 || text::FindLastOfDbcs(path, "\\/") != path.size() - 1)
+        return false;
+    path.pop_back();
+    return true;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -147,18 +145,9 @@ std::optional<std::string> ReadHostFile(const std::string& path, std::size_t lim
 }
 
 std::string ExecutableHostPath() {
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
+    return BufferText(
+               [](char* buffer, DWORD size) { return GetModuleFileNameA(nullptr, buffer, size); })
+        .value_or(std::string());
 }
 
 } // namespace platform::win32

@@ -13,6 +13,7 @@
 // windows.h defines these as macros, which the program's own names must not meet.
 #undef AnsiUpper
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -42,8 +43,29 @@ private:
 // The errno that the messages know for a Win32 error code.
 int ErrnoOf(DWORD error);
 
+// The text a Win32 function writes into a buffer (`call(buffer, size)` gives
+// the length written, 0 on failure, or at least `size` when the buffer was too
+// small), tried again with a larger buffer until it fits; nullopt on failure.
+template <typename Call> std::optional<std::string> BufferText(Call call) {
+    std::string text(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length = call(text.data(), static_cast<DWORD>(text.size()));
+        if (length == 0)
+            return std::nullopt;
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.resize(std::max<std::size_t>(length, text.size() * 2));
+    }
+}
+
 // GetFullPathNameA of the path; nullopt when it holds a NUL or the system refuses it.
 std::optional<std::string> FullPath(std::string_view path);
+
+// `path` without a closing separator, unless it is a drive root ("C:\");
+// true when there was one.
+bool DropClosingSeparator(std::string& path);
 
 // The folder part of a full path ("C:\" for an entry of a root), never split at a trail byte.
 std::string FolderOf(const std::string& path);
