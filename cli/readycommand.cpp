@@ -2,6 +2,7 @@
 
 #include "cli/consoletext.h"
 #include "core/linkfilereader.h"
+#include "machine/findingtext.h"
 #include "machine/jobcheck.h"
 #include "platform/filesystem.h"
 
@@ -18,7 +19,8 @@ int Ready(const Arguments& args, const Context& context) {
         [&out](const std::string& file, const machine::Finding& finding) {
             out << (finding.severity == machine::Severity::Fault ? "fault\t" : "warning\t")
                 << ConsoleText(file) << '\t' << finding.line << ':' << finding.column << '\t'
-                << finding.rule << '\t' << ConsoleText(finding.detail) << '\n';
+                << finding.rule << '\t'
+                << ConsoleText(machine::Detail(finding, machine::Wording::English)) << '\n';
         });
     for (const std::string& file : readiness.ready)
         out << "ready\t" << ConsoleText(file) << '\n';

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/textpreview.h"
 #include "fuzz/hostfixture.h"
+#include "machine/findingtext.h"
 #include "machine/programcheck.h"
 #include "platform/filesystem.h"
 #include "platform/pathmap.h"
@@ -245,7 +246,8 @@ std::vector<std::string> ProgramFindings(std::string_view bytes, const machine::
     std::vector<std::string> found;
     machine::ProgramChecker checker(rules, [&](const machine::Finding& finding) {
         found.push_back(std::to_string(finding.line) + ':' + std::to_string(finding.column) + ' ' +
-                        std::string(finding.rule) + ' ' + finding.detail);
+                        std::string(finding.rule) + ' ' +
+                        machine::Detail(finding, machine::Wording::English));
     });
     for (std::size_t at = 0; at < bytes.size(); at += piece)
         checker.feed(bytes.substr(at, piece));

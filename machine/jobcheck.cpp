@@ -16,8 +16,9 @@ namespace machine {
 
 namespace {
 
-Finding WholeFile(std::string_view rule, std::string detail) {
-    return Finding{Severity::Fault, 0, 0, rule, std::move(detail)};
+Finding WholeFile(std::string_view rule, Problem problem, std::string subject = {},
+                  std::string other = {}) {
+    return Finding{Severity::Fault, 0, 0, rule, problem, std::move(subject), std::move(other)};
 }
 
 // The programs a caller calls that were found nowhere, once each.
@@ -25,9 +26,10 @@ std::map<std::string, std::vector<Finding>> MissingCalls(const calls::CallCheck&
     std::map<std::string, std::vector<Finding>> missing;
     std::set<std::pair<std::string, std::string>> reported;
     for (const calls::CallRow& row : check.rows) {
-        if (row.where == calls::Where::Missing && reported.emplace(row.caller, row.call.program).second)
-            missing[row.caller].push_back(WholeFile(
-                "Calls", "calls " + calls::ProgramName(row.call.program) + ", found nowhere"));
+        if (row.where == calls::Where::Missing &&
+            reported.emplace(row.caller, row.call.program).second)
+            missing[row.caller].push_back(
+                WholeFile("Calls", Problem::CallNowhere, calls::ProgramName(row.call.program)));
     }
     return missing;
 }
@@ -39,9 +41,9 @@ std::size_t ReportListProblems(const std::vector<std::string>& lines, const JobF
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const search::LineResult& result = listed.lines[i];
         if (result.outcome == search::Outcome::Missing)
-            sink(result.path, WholeFile("Missing", "the file is not there"));
+            sink(result.path, WholeFile("Missing", Problem::Missing));
         else if (result.outcome == search::Outcome::Unresolved)
-            sink(DisplayLine(lines[i]), WholeFile("Unresolved", "the library program is in no row"));
+            sink(DisplayLine(lines[i]), WholeFile("Unresolved", Problem::Unresolved));
         else
             continue;
         ++faults;
@@ -67,15 +69,15 @@ CheckedFile CheckFile(const std::string& path, const Rules& rules,
     for (const Finding& finding : known)
         take(finding);
     const std::string_view name = text::FileNameOf(path);
-    if (auto problem = NameProblem(rules.names, name))
-        take(WholeFile("Names", std::move(*problem)));
+    if (const auto problem = NameProblem(rules.names, name))
+        take(WholeFile("Names", *problem, std::string(name)));
     if (const auto bytes = platform::ReadFileStart(path)) {
         ProgramChecker checker(rules, take);
         checker.feed(*bytes);
         checker.finish();
         checked.numbered.number = checker.programNumber();
     } else {
-        take(WholeFile("Read", "the file cannot be read"));
+        take(WholeFile("Read", Problem::Unreadable));
     }
     if (!checked.numbered.number)
         checked.numbered.number = calls::ProgramNumberOfName(name);
@@ -112,8 +114,8 @@ JobReadiness CheckJob(const std::vector<std::string>& lines, const Rules& rules,
             std::string others;
             for (const std::string& other : duplicate.paths)
                 others += &other == &path ? "" : (others.empty() ? "" : ", ") + other;
-            sink(path, WholeFile("Duplicate", calls::ProgramName(duplicate.program) +
-                                                  " is also held by " + others));
+            sink(path, WholeFile("Duplicate", Problem::Duplicate,
+                                 calls::ProgramName(duplicate.program), others));
             ++faults[path];
         }
     }

@@ -34,7 +34,8 @@ bool IsShortName(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); i += text::CharLength(name, i)) {
         const auto byte = static_cast<unsigned char>(name[i]);
         if (byte <= ' ' || byte == 0x7F ||
-            std::string_view("\"*+,/:;<=>?[\\]|").find(static_cast<char>(byte)) != std::string_view::npos)
+            std::string_view("\"*+,/:;<=>?[\\]|").find(static_cast<char>(byte)) !=
+                std::string_view::npos)
             return false;
     }
     return true;
@@ -53,25 +54,24 @@ bool IsNumberNcName(std::string_view name) {
 
 } // namespace
 
-std::optional<std::string> NameProblem(Names names, std::string_view fileName) {
-    const std::string name(fileName);
+std::optional<Problem> NameProblem(Names names, std::string_view fileName) {
     switch (names) {
     case Names::Any:
         return std::nullopt;
     case Names::Short:
         if (IsShortName(fileName))
             return std::nullopt;
-        return "the name " + name + " is no 8.3 name";
+        return Problem::NotShortName;
     case Names::ONumber:
         if (IsONumberName(fileName))
             return std::nullopt;
-        return "the name " + name + " is not O and the program number";
+        return Problem::NotONumberName;
     case Names::NumberNc:
         break;
     }
     if (IsNumberNcName(fileName))
         return std::nullopt;
-    return "the name " + name + " is not the program number and .NC";
+    return Problem::NotNumberNcName;
 }
 
 } // namespace machine

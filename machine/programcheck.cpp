@@ -25,10 +25,6 @@ bool Allowed(const std::optional<CharacterSet>& set, CharCode code) {
     return !set || set->contains(code);
 }
 
-std::string Count(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " character" : " characters");
-}
-
 } // namespace
 
 ProgramChecker::ProgramChecker(const Rules& rules, FindingSink sink)
@@ -132,7 +128,7 @@ void ProgramChecker::character(CharCode code, std::size_t width) {
         m_numberText += static_cast<char>(code & 0xFF);
     }
     if (code == 0)
-        return report(Severity::Fault, m_line, m_column, "Bytes", "a NUL byte (0x00)");
+        return report({Severity::Fault, m_line, m_column, "Bytes", Problem::NulByte});
     if (m_kind == LineKind::Percent)
         return; // a label or the end of record: the control reads no code there
     const bool inside = m_inComment && code != ')';
@@ -141,29 +137,27 @@ void ProgramChecker::character(CharCode code, std::size_t width) {
     else if (code == ')')
         m_inComment = false;
     if (m_rules.dropped && m_rules.dropped->contains(code))
-        report(Severity::Warning, m_line, m_column, "Dropped",
-               ShownCharacter(code) + " is dropped by the control");
+        report({Severity::Warning, m_line, m_column, "Dropped", Problem::Dropped,
+                ShownCharacter(code)});
     else if (!Allowed(inside ? m_rules.commentCharacters : m_rules.characters, code))
-        report(Severity::Fault, m_line, m_column, inside ? "CommentCharacters" : "Characters",
-               ShownCharacter(code) + (inside ? " is not allowed in a comment" : " is not allowed"));
+        report({Severity::Fault, m_line, m_column, inside ? "CommentCharacters" : "Characters",
+                inside ? Problem::NotAllowedInComment : Problem::NotAllowed, ShownCharacter(code)});
 }
 
 void ProgramChecker::invalidByte(unsigned char b) {
     ++m_column;
     if (m_kind == LineKind::Blank)
         startLine(b);
-    report(Severity::Fault, m_line, m_column, "Bytes",
-           "the byte " + HexCode(b) + " is no CP932 character");
+    report({Severity::Fault, m_line, m_column, "Bytes", Problem::NotCp932, HexCode(b)});
 }
 
 // A line end in the middle of plain lines: most lines need no check at
 // their end, and take only the counting.
 void ProgramChecker::lineEnd(Break kind) {
     const std::size_t block = m_column + m_wide;
-    const bool quiet = (kind == m_plainBreak || m_anyBreak) && !m_capturing &&
-                       m_opening == Opening::Done &&
-                       (m_kind == LineKind::Percent ||
-                        (block <= m_quietBlock && (block % 2 == 0 || !m_tvCheck)));
+    const bool quiet =
+        (kind == m_plainBreak || m_anyBreak) && !m_capturing && m_opening == Opening::Done &&
+        (m_kind == LineKind::Percent || (block <= m_quietBlock && (block % 2 == 0 || !m_tvCheck)));
     if (!quiet)
         return endLine(kind);
     if (m_kind != LineKind::Blank) {
@@ -178,9 +172,9 @@ void ProgramChecker::endLine(Break kind) {
                        (m_rules.lineEnd == LineEnd::CrLf && kind != Break::CrLf);
     if (wrong && !m_lineEndReported) {
         m_lineEndReported = true; // a file has one kind of line end: the first one tells
-        report(Severity::Fault, m_line, m_column + 1, "LineEnd",
-               std::string("the line ends in ") + BreakName(kind == Break::CrLf, kind == Break::Cr) +
-                   "; the control takes " + BreakName(m_rules.lineEnd == LineEnd::CrLf, false));
+        report({Severity::Fault, m_line, m_column + 1, "LineEnd", Problem::LineEnd,
+                BreakName(kind == Break::CrLf, kind == Break::Cr),
+                BreakName(m_rules.lineEnd == LineEnd::CrLf, false)});
     }
     closeLine();
 }
@@ -214,11 +208,17 @@ void ProgramChecker::nextLine() {
 void ProgramChecker::checkBlock() {
     const std::size_t block = m_column + m_wide;
     if (m_rules.maxBlock && block > *m_rules.maxBlock)
-        report(Severity::Fault, m_line, 0, "MaxBlock",
-               "a block of " + Count(block) + "; the control takes " +
-                   std::to_string(*m_rules.maxBlock));
+        report({Severity::Fault,
+                m_line,
+                0,
+                "MaxBlock",
+                Problem::LongBlock,
+                {},
+                {},
+                block,
+                *m_rules.maxBlock});
     if (m_tvCheck && block % 2 == 1)
-        report(Severity::Fault, m_line, 0, "TVCheck", "a block of " + Count(block) + ", an odd count");
+        report({Severity::Fault, m_line, 0, "TVCheck", Problem::OddBlock, {}, {}, block});
 }
 
 void ProgramChecker::checkOpening() {
@@ -227,7 +227,7 @@ void ProgramChecker::checkOpening() {
         return;
     }
     m_opening = Opening::Done;
-    report(Severity::Fault, m_line, 0, "Percent", "the file does not open with %");
+    report({Severity::Fault, m_line, 0, "Percent", Problem::NoOpeningPercent});
 }
 
 void ProgramChecker::checkNumber() {
@@ -235,16 +235,19 @@ void ProgramChecker::checkNumber() {
     if (!m_rules.programDigits)
         return;
     const auto number = calls::ProgramNumberOfText(m_numberText);
-    std::string problem;
+    Finding finding{Severity::Fault, m_numberLine, 0, "ProgramDigits"};
     if (!number)
-        problem = "the first block holds no program number";
+        finding.problem = Problem::FirstBlockUnnumbered;
     else if (*number == "0")
-        problem = "program number 0 is refused";
-    else if (number->size() > *m_rules.programDigits)
-        problem = calls::ProgramName(*number) + " has more than " +
-                  std::to_string(*m_rules.programDigits) + " digits";
-    if (!problem.empty())
-        report(Severity::Fault, m_numberLine, 0, "ProgramDigits", std::move(problem));
+        finding.problem = Problem::NumberZero;
+    else if (number->size() > *m_rules.programDigits) {
+        finding.problem = Problem::TooManyDigits;
+        finding.subject = calls::ProgramName(*number);
+        finding.limit = *m_rules.programDigits;
+    } else {
+        return;
+    }
+    report(std::move(finding));
 }
 
 void ProgramChecker::finish() {
@@ -259,24 +262,23 @@ void ProgramChecker::finish() {
     if (m_column > 0)
         closeLine(); // the last line, without a line end
     if (m_rules.programDigits && m_numberLine == 0)
-        report(Severity::Fault, 1, 0, "ProgramDigits", "no block holds a program number");
+        report({Severity::Fault, 1, 0, "ProgramDigits", Problem::Unnumbered});
     if (!m_rules.percent)
         return;
     if (m_opening != Opening::Done)
-        report(Severity::Fault, m_opening == Opening::AfterEmptyLine ? 2 : 1, 0, "Percent",
-               "the file does not open with %");
+        report({Severity::Fault, m_opening == Opening::AfterEmptyLine ? 2U : 1U, 0, "Percent",
+                Problem::NoOpeningPercent});
     if (!m_lastContentPercent)
-        report(Severity::Fault, std::max<std::size_t>(m_lastContentLine, 1), 0, "Percent",
-               "the file does not end with %");
+        report({Severity::Fault, std::max<std::size_t>(m_lastContentLine, 1), 0, "Percent",
+                Problem::NoClosingPercent});
 }
 
 std::optional<std::string> ProgramChecker::programNumber() const {
     return calls::ProgramNumberOfText(m_numberText);
 }
 
-void ProgramChecker::report(Severity severity, std::size_t line, std::size_t column,
-                            std::string_view rule, std::string detail) {
-    m_sink(Finding{severity, line, column, rule, std::move(detail)});
+void ProgramChecker::report(Finding finding) {
+    m_sink(finding);
 }
 
 void CheckProgram(std::string_view bytes, const Rules& rules, const FindingSink& sink) {

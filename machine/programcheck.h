@@ -19,12 +19,42 @@ namespace machine {
 
 enum class Severity { Warning, Fault };
 
+// What a finding says; machine::Detail() words it.
+enum class Problem {
+    NulByte,
+    Dropped,             // subject: the character
+    NotAllowed,          // subject: the character
+    NotAllowedInComment, // subject: the character
+    NotCp932,            // subject: the byte
+    LineEnd,             // subject: the line end found; other: the one the control takes
+    LongBlock,           // count: the block's characters; limit: MaxBlock
+    OddBlock,            // count: the block's characters
+    NoOpeningPercent,
+    NoClosingPercent,
+    FirstBlockUnnumbered,
+    NumberZero,
+    TooManyDigits, // subject: the program; limit: ProgramDigits
+    Unnumbered,
+    NotShortName,    // subject: the file's name
+    NotONumberName,  // subject: the file's name
+    NotNumberNcName, // subject: the file's name
+    Missing,
+    Unresolved,
+    Unreadable,
+    Duplicate,   // subject: the program; other: the other files that hold it
+    CallNowhere, // subject: the program called
+};
+
 struct Finding {
     Severity severity = Severity::Fault;
     std::size_t line = 0;   // from 1; 0 for the file as a whole
     std::size_t column = 0; // in characters, from 1; 0 for a whole line or file
     std::string_view rule;  // the profile key the rule comes from, or what was checked
-    std::string detail;     // CP932 text
+    Problem problem = Problem::Unreadable;
+    std::string subject{}; // CP932
+    std::string other{};   // CP932
+    std::size_t count = 0;
+    std::size_t limit = 0;
 };
 
 using FindingSink = std::function<void(const Finding&)>;
@@ -57,16 +87,15 @@ private:
     void checkBlock();
     void checkOpening();
     void checkNumber();
-    void report(Severity severity, std::size_t line, std::size_t column, std::string_view rule,
-                std::string detail);
+    void report(Finding finding);
     std::size_t plainRun(const unsigned char* data, std::size_t size, std::size_t i);
 
     const Rules& m_rules;
     FindingSink m_sink;
     // Bytes that pass every check of their line at once: outside and inside a comment.
     std::array<ByteSet, 2> m_plain;
-    const Break m_plainBreak;       // the line end plainRun() takes without a word
-    const bool m_anyBreak;          // or any line end
+    const Break m_plainBreak; // the line end plainRun() takes without a word
+    const bool m_anyBreak;    // or any line end
     const bool m_tvCheck;
     const std::size_t m_quietBlock; // the longest block that needs no word
 

@@ -1,5 +1,6 @@
 #include "readyreport/readyform.h"
 
+#include "machine/findingtext.h"
 #include "text/qt/qtext.h"
 #include "ui_readyform.h"
 #include "widgets/fonts.h"
@@ -27,7 +28,7 @@ QStringList CellsOf(const ReadyRow& row) {
     const machine::Finding& finding = row.finding;
     return {text::ToQString(row.file), PlaceOf(finding),
             QString::fromLatin1(finding.rule.data(), static_cast<qsizetype>(finding.rule.size())),
-            text::ToQString(finding.detail),
+            text::ToQString(machine::Detail(finding, machine::Wording::Japanese)),
             finding.severity == Severity::Fault ? QStringLiteral("ｴﾗｰ") : QStringLiteral("警告")};
 }
 

@@ -37,7 +37,9 @@ TEST(NamesRule, TakesOnlyTheNamesOfItsKind) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(!NameProblem(c.names, c.name), c.taken) << c.name;
-    EXPECT_EQ(NameProblem(Names::NumberNc, "O1.NC"), "the name O1.NC is not the program number and .NC");
+    EXPECT_EQ(NameProblem(Names::Short, "PARTPROG1.NC"), Problem::NotShortName);
+    EXPECT_EQ(NameProblem(Names::ONumber, "1234.NC"), Problem::NotONumberName);
+    EXPECT_EQ(NameProblem(Names::NumberNc, "O1.NC"), Problem::NotNumberNcName);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "machine/findingtext.h"
 #include "machine/programcheck.h"
 
 #include <fstream>
@@ -13,7 +14,7 @@ Rules RulesOf(const std::string& keys) {
 std::string Shown(const Finding& finding) {
     return std::string(finding.severity == Severity::Fault ? "F " : "W ") +
            std::to_string(finding.line) + ':' + std::to_string(finding.column) + ' ' +
-           std::string(finding.rule) + ' ' + finding.detail;
+           std::string(finding.rule) + ' ' + Detail(finding, Wording::English);
 }
 
 // The program fed in pieces of `piece` bytes (all at once for 0).

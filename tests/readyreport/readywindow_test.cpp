@@ -11,6 +11,7 @@
 namespace {
 
 using machine::Finding;
+using machine::Problem;
 using machine::Severity;
 
 QStringList Row(const QTableWidget* grid, int r) {
@@ -24,9 +25,10 @@ QStringList Row(const QTableWidget* grid, int r) {
 ReadyCheck ThreeFindings() {
     return {
         "CARD",
-        {{"C:\\NC\\GONE.NC", Finding{Severity::Fault, 0, 0, "Missing", "the file is not there"}},
-         {"C:\\NC\\A.NC", Finding{Severity::Warning, 2, 8, "Dropped", "'d' is dropped"}},
-         {"C:\\NC\\A.NC", Finding{Severity::Fault, 14, 0, "Percent", "no %"}}},
+        {{"C:\\NC\\GONE.NC", Finding{Severity::Fault, 0, 0, "Missing", Problem::Missing}},
+         {"C:\\NC\\A.NC",
+          Finding{Severity::Warning, 2, 8, "Dropped", Problem::Dropped, "'d' (0x64)"}},
+         {"C:\\NC\\A.NC", Finding{Severity::Fault, 14, 0, "Percent", Problem::NoClosingPercent}}},
         {{"C:\\NC\\B.NC"}, 2}};
 }
 
@@ -36,11 +38,11 @@ TEST(ReadyWindow, OneRowPerFindingWithTheFaultsStandingOut) {
     EXPECT_EQ(report.windowTitle(), u"機械ﾁｪｯｸ"_qs);
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(Row(grid, 0), (QStringList{u"C:\\NC\\GONE.NC"_qs, QString(), u"Missing"_qs,
-                                         u"the file is not there"_qs, u"ｴﾗｰ"_qs}));
+                                         u"ﾌｧｲﾙが有りません"_qs, u"ｴﾗｰ"_qs}));
     EXPECT_EQ(Row(grid, 1), (QStringList{u"C:\\NC\\A.NC"_qs, u"2:8"_qs, u"Dropped"_qs,
-                                         u"'d' is dropped"_qs, u"警告"_qs}));
-    EXPECT_EQ(Row(grid, 2),
-              (QStringList{u"C:\\NC\\A.NC"_qs, u"14"_qs, u"Percent"_qs, u"no %"_qs, u"ｴﾗｰ"_qs}));
+                                         u"'d' (0x64) はNC装置が読み捨てます"_qs, u"警告"_qs}));
+    EXPECT_EQ(Row(grid, 2), (QStringList{u"C:\\NC\\A.NC"_qs, u"14"_qs, u"Percent"_qs,
+                                         u"ﾌｧｲﾙが % で終わっていません"_qs, u"ｴﾗｰ"_qs}));
     for (int column = 0; column < grid->columnCount(); ++column) {
         EXPECT_TRUE(grid->item(0, column)->font().bold());
         EXPECT_FALSE(grid->item(1, column)->font().bold());
@@ -52,7 +54,8 @@ TEST(ReadyWindow, OneRowPerFindingWithTheFaultsStandingOut) {
 // A long detail is cut to the window, not the kind pushed out of sight.
 TEST(ReadyWindow, TheKindStaysInSightBesideALongDetail) {
     ReadyCheck check = ThreeFindings();
-    check.rows[0].finding.detail = std::string(400, 'x');
+    check.rows[0].finding = {Severity::Fault,      0, 0, "Names", Problem::NotShortName,
+                             std::string(400, 'x')};
     TReadyForm report(std::move(check), ReadyOffer::Close);
     report.resize(860, 420);
     report.show();
@@ -60,7 +63,7 @@ TEST(ReadyWindow, TheKindStaysInSightBesideALongDetail) {
     const int kind = grid->columnCount() - 1;
     EXPECT_LE(grid->columnViewportPosition(kind) + grid->columnWidth(kind),
               grid->viewport()->width());
-    EXPECT_EQ(grid->item(0, 3)->toolTip(), QString(400, u'x'));
+    EXPECT_TRUE(grid->item(0, 3)->toolTip().contains(QString(400, u'x')));
 }
 
 TEST(ReadyWindow, AJobWithoutFindingsIsReadyAsAWhole) {
