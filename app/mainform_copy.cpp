@@ -5,8 +5,8 @@
 #include "compare/copyrecord.h"
 #include "filedialogs/folderdialog.h"
 #include "platform/filesystem.h"
-#include "shellcopy/shellcopy.h"
 #include "platform/settingsfile.h"
+#include "shellcopy/shellcopy.h"
 #include "text/cp932_codec.h"
 #include "text/qt/qtext.h"
 #include "widgets/labelededit.h"
@@ -94,10 +94,10 @@ void TForm1::copyIntoDestination(QWidget* owner, const std::vector<std::string>&
     if (sources.empty())
         return ReportNothingCopied(owner);
     WaitRepainting(Form2->Waits.beforeCopy);
-    const bool aborted = shellcopy::CurrentShellCopy().copy(owner, sources, CopyPath + "\\",
-                                                            {.verify = Copy_verify->isChecked()});
-    compare::RecordCopy(sources, CopyPath, compare::RecordFileOf(platform::CurrentSettingsFile()));
-    if (!aborted)
+    const shellcopy::CopyOutcome outcome = shellcopy::CurrentShellCopy().copy(
+        owner, sources, CopyPath + "\\", {.verify = Copy_verify->isChecked()});
+    compare::RecordCopy(outcome.placed, compare::RecordFileOf(platform::CurrentSettingsFile()));
+    if (!outcome.aborted)
         Report(owner, QStringLiteral("完了"), QStringLiteral("ファイルをコピーしました。"));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/drives.h"
 #include "platform/filesystem.h"
 #include "platform/lookupscope.h"
+#include "platform/placedfiles.h"
 #include "platform/settingsfile.h"
 #include "resolve/entryline.h"
 
@@ -150,9 +151,10 @@ int Copy(const Arguments& args, const Context& context) {
         return kProblems;
     }
     CopyReport report(console.out, console.progress ? &console.err : nullptr, args.overwrite);
+    platform::PlacedFiles placed(report);
     if (!collection.found.empty())
-        platform::RunCopy(collection.found, destination + "\\", report, {args.verify});
-    Warn(console.err, compare::RecordCopy(collection.found, destination, context.recordFile));
+        platform::RunCopy(collection.found, destination + "\\", placed, {args.verify});
+    Warn(console.err, compare::RecordCopy(placed.files(), context.recordFile));
     return collection.complete && report.allPlaced() ? kAllWell : kProblems;
 }
 

@@ -183,19 +183,17 @@ std::optional<std::string> SaveRecord(const platform::SettingsFile& file,
     return "the copy record " + file.programPath() + " cannot be written";
 }
 
-std::vector<std::string> RecordCopy(const std::vector<std::string>& sources,
-                                    const std::string& destination,
+std::vector<std::string> RecordCopy(const std::vector<platform::CopyJob>& placed,
                                     const platform::SettingsFile& recordFile) {
     LoadedRecord loaded = LoadRecord(recordFile);
     std::vector<std::string> messages;
     if (loaded.damage)
         messages.push_back(*loaded.damage);
     const std::int64_t now = std::time(nullptr);
-    for (const std::string& source : sources) {
-        const std::string name(text::FileNameOf(source));
-        const ProgramFile written = ReadProgramFile(text::JoinPath(destination, name));
-        if (written.bytes && written.bytes == ReadProgramFile(source).bytes)
-            loaded.record.add({destination, name, source, ProgramTextHash(*written.bytes), now});
+    for (const platform::CopyJob& job : placed) {
+        const std::string source = text::JoinPath(job.sourceFolder, job.name);
+        if (const std::optional<std::string> bytes = ReadProgramFile(source).bytes)
+            loaded.record.add({job.targetFolder, job.name, source, ProgramTextHash(*bytes), now});
     }
     if (std::optional<std::string> failed = SaveRecord(recordFile, loaded.record))
         messages.push_back(std::move(*failed));

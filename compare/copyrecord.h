@@ -6,6 +6,7 @@
 // The file is replaced whole, as the settings file is, and pruned to the
 // newest copies; a damaged one is not trusted and is rebuilt by the next copy.
 
+#include "platform/copyengine.h"
 #include "platform/settingsfile.h"
 
 #include <cstdint>
@@ -66,12 +67,11 @@ LoadedRecord LoadRecord(const platform::SettingsFile& file);
 // Replaces the record file whole; a message (CP932) when it cannot be written.
 std::optional<std::string> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record);
 
-// After a copy of `sources` into `destination`: every source whose bytes the
-// file of its name in the destination now holds is recorded, and the record
-// is written. A message (CP932) when the old record was damaged or the new
-// one could not be written.
-std::vector<std::string> RecordCopy(const std::vector<std::string>& sources,
-                                    const std::string& destination,
+// After a copy: every file it put in place (platform::PlacedFiles) is
+// recorded with the hash of its source's text, read again from the library
+// rather than from the card, and the record is written. A message (CP932)
+// when the old record was damaged or the new one could not be written.
+std::vector<std::string> RecordCopy(const std::vector<platform::CopyJob>& placed,
                                     const platform::SettingsFile& recordFile);
 
 } // namespace compare

@@ -1,6 +1,7 @@
 #include "shellcopy/shellcopy.h"
 
 #include "platform/copyengine.h"
+#include "platform/placedfiles.h"
 #include "shellcopy/copywindows.h"
 #include "widgets/handlerguard.h"
 
@@ -131,12 +132,13 @@ void PlaceOver(QWidget& window, QWidget* owner) {
 
 class CopyWithWindows final : public ShellCopy {
 public:
-    bool copy(QWidget* owner, const std::vector<std::string>& sources,
-              const std::string& destination, CopyOptions options) override {
+    CopyOutcome copy(QWidget* owner, const std::vector<std::string>& sources,
+                     const std::string& destination, CopyOptions options) override {
         QWidget* ownerWindow = owner ? owner->window() : nullptr;
         const DisabledWhileCopying disabled(ownerWindow);
         CopyProgressWindow window;
         WindowedClient windowed(&window);
+        platform::PlacedFiles placed(windowed);
         window.setOnCancel([&] { windowed.cancel(); });
         QTimer refresh;
         QObject::connect(&refresh, &QTimer::timeout, &window,
@@ -148,12 +150,12 @@ public:
         QEventLoop loop;
         std::atomic<bool> aborted{false};
         std::thread worker([&] {
-            aborted = platform::RunCopy(sources, destination, windowed, options);
+            aborted = platform::RunCopy(sources, destination, placed, options);
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
         loop.exec();
         worker.join();
-        return aborted;
+        return {aborted, placed.files()};
     }
 };
 

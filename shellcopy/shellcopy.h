@@ -13,6 +13,13 @@ class QWidget;
 
 namespace shellcopy {
 
+struct CopyOutcome {
+    // The user cancelled, or kept a file from being copied at a question or an error.
+    bool aborted = false;
+    // The files in place under their target names (platform::PlacedFiles).
+    std::vector<CopyJob> placed;
+};
+
 class ShellCopy {
 public:
     virtual ~ShellCopy() = default;
@@ -22,10 +29,8 @@ public:
     // destination may end in "\". The windows it shows belong to `owner`.
     // With `options.verify` each file is read back from the medium and one
     // that differs is an error of its own ("[Copy] Verify" of the settings).
-    // Returns true when anything was aborted: the user cancelled, or kept a
-    // file from being copied at a question or an error.
-    virtual bool copy(QWidget* owner, const std::vector<std::string>& sources,
-                      const std::string& destination, CopyOptions options = {}) = 0;
+    virtual CopyOutcome copy(QWidget* owner, const std::vector<std::string>& sources,
+                             const std::string& destination, CopyOptions options = {}) = 0;
 };
 
 // The copy with its windows.

@@ -74,38 +74,47 @@ TEST(CopyRecord, KeepsTheNewestFoldersAndFiles) {
     EXPECT_NE(keptFiles.find("E:", "1.NC", "C:\\NC\\1.NC"), nullptr);
 }
 
+// The job of a file the copy put in place.
+platform::CopyJob Placed(const std::string& sourceFolder, const std::string& name,
+                         const std::string& targetFolder) {
+    platform::CopyJob job;
+    job.sourceFolder = sourceFolder;
+    job.name = name;
+    job.targetFolder = targetFolder;
+    return job;
+}
+
 class RecordCopyTest : public ::testing::Test {
 protected:
     platform::test::ProgramFolder folder;
     platform::SettingsFile settings{*platform::HostPath(folder / "\\tessivar.INI")};
 };
 
-TEST_F(RecordCopyTest, RecordsWhatTheDestinationHoldsAsCopied) {
-    folder.file("\\NC\\A.NC", "O1\r\n");
-    folder.file("\\NC\\B.NC", "O2\r\n");
-    folder.file("\\CARD\\a.nc", "O1\r\n");
-    folder.file("\\CARD\\B.NC", "O2 changed\r\n");
+// Each placed file is recorded by its source's text; a source gone since
+// the copy is not.
+TEST_F(RecordCopyTest, RecordsThePlacedFilesByTheirSources) {
+    folder.file("\\NC\\A.NC", "%\r\nO1\r\n%\r\n");
     const std::string card = folder / "\\CARD";
     const platform::SettingsFile recordFile = RecordFileOf(settings);
     EXPECT_TRUE(recordFile.hostPath().ends_with("tessivar.copies")) << recordFile.hostPath();
-    EXPECT_TRUE(RecordCopy({folder / "\\NC\\A.NC", folder / "\\NC\\B.NC", folder / "\\NC\\C.NC"},
-                           card, recordFile)
+    EXPECT_TRUE(RecordCopy({Placed(folder / "\\NC", "A.NC", card + "\\"),
+                            Placed(folder / "\\NC", "C.NC", card)},
+                           recordFile)
                     .empty());
     const LoadedRecord loaded = LoadRecord(recordFile);
     ASSERT_FALSE(loaded.damage);
-    const CopiedFile* a = loaded.record.find(card, "A.NC", folder / "\\NC\\A.NC");
+    const CopiedFile* a = loaded.record.find(card, "a.nc", folder / "\\NC\\A.NC");
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->textHash, ProgramTextHash("O1\r\n"));
-    EXPECT_EQ(loaded.record.find(card, "B.NC", folder / "\\NC\\B.NC"), nullptr);
+    EXPECT_EQ(a->textHash, ProgramTextHash("O1\n"));
+    EXPECT_EQ(loaded.record.find(card, "C.NC", folder / "\\NC\\C.NC"), nullptr);
 }
 
 TEST_F(RecordCopyTest, RebuildsADamagedRecord) {
     folder.file("\\NC\\A.NC", "O1\r\n");
-    folder.file("\\CARD\\A.NC", "O1\r\n");
     const platform::SettingsFile recordFile = RecordFileOf(settings);
     ASSERT_TRUE(recordFile.write("tessivar copy record 1\ngarbage"));
     const std::vector<std::string> messages =
-        RecordCopy({folder / "\\NC\\A.NC"}, folder / "\\CARD", recordFile);
+        RecordCopy({Placed(folder / "\\NC", "A.NC", folder / "\\CARD")}, recordFile);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("is damaged (it is cut short): it is not used"), std::string::npos)
         << messages[0];

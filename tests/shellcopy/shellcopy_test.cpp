@@ -34,7 +34,7 @@ protected:
 
     bool copy(const std::vector<std::string>& sources, const std::string& destination = "C:\\DST\\",
               CopyOptions options = {}) {
-        return shellcopy::WindowedShellCopy().copy(&owner, sources, destination, options);
+        return shellcopy::WindowedShellCopy().copy(&owner, sources, destination, options).aborted;
     }
     // Two files in SRC, both already in DST.
     void twoFilesToReplace() {

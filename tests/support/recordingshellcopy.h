@@ -1,6 +1,6 @@
 #pragma once
 // A shell copy that copies nothing: it records each request and answers with
-// a set aborted flag; it is in use for as long as it lives.
+// a set aborted flag and no file placed; it is in use for as long as it lives.
 
 #include "shellcopy/shellcopy.h"
 
@@ -18,10 +18,10 @@ public:
     };
 
     RecordingShellCopy() : m_override(*this) {}
-    bool copy(QWidget*, const std::vector<std::string>& sources, const std::string& destination,
-              CopyOptions options) override {
+    CopyOutcome copy(QWidget*, const std::vector<std::string>& sources,
+                     const std::string& destination, CopyOptions options) override {
         requests.push_back({sources, destination, options});
-        return aborted;
+        return {aborted, {}};
     }
 
     std::vector<Request> requests;
