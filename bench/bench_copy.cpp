@@ -6,8 +6,10 @@
 // all the files one after another, so that no process start is counted).
 // The tool's time also includes what cp does not do: reading the link file and
 // testing every listed file first. Prints each side's median and their ratio.
+// Given another build of tessivar-cli (an earlier version, say), it takes its
+// turn in the same rounds, and its median and ratio are printed beside.
 //
-// Usage: bench_copy [ROUNDS]   (7 by default)
+// Usage: bench_copy [ROUNDS [OTHER_CLI]]   (7 rounds by default)
 
 #include "spawn.h"
 
@@ -81,26 +83,33 @@ double Time(const Data& data, const std::function<void()>& copy) {
         .count();
 }
 
+using Run = std::function<void(const std::string& cli)>;
+
 struct Case {
     const char* name;
-    std::function<void()> tool;
+    Run tool;
     std::function<void()> cp;
 };
 
-void Compare(const Data& data, const Case& c, int rounds) {
-    std::vector<double> tool, cp;
+// The sides of a case: this build's tool, cp, and the other build's tool when given.
+void Compare(const Data& data, const Case& c, int rounds, const std::vector<std::string>& clis) {
+    std::vector<std::function<void()>> sides{[&] { c.tool(clis[0]); }, c.cp};
+    if (clis.size() > 1)
+        sides.push_back([&] { c.tool(clis[1]); });
+    std::vector<std::vector<double>> times(sides.size());
     for (int round = 0; round < rounds; ++round) {
-        // Each side goes first in every other round.
-        if (round % 2 == 0) {
-            tool.push_back(Time(data, c.tool));
-            cp.push_back(Time(data, c.cp));
-        } else {
-            cp.push_back(Time(data, c.cp));
-            tool.push_back(Time(data, c.tool));
+        // Each side goes first in turn.
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            const std::size_t side = (i + static_cast<std::size_t>(round)) % sides.size();
+            times[side].push_back(Time(data, sides[side]));
         }
     }
-    std::printf("%-24s %12.1f %14.1f %8.3f\n", c.name, bench::Median(tool), bench::Median(cp),
-                bench::Median(tool) / bench::Median(cp));
+    std::printf("%-24s %12.1f %14.1f %8.3f", c.name, bench::Median(times[0]),
+                bench::Median(times[1]), bench::Median(times[0]) / bench::Median(times[1]));
+    if (times.size() > 2)
+        std::printf(" %12.1f %8.3f", bench::Median(times[2]),
+                    bench::Median(times[2]) / bench::Median(times[1]));
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -114,11 +123,14 @@ int main(int argc, char** argv) {
     const Data data;
     const std::string drive = "C=" + data.root().string();
     const std::string destination = data.destination().string();
-    const auto tool = [&](const char* list, std::vector<std::string> options = {}) {
-        return [=] {
+    std::vector<std::string> clis{TESSIVAR_CLI};
+    if (argc > 2)
+        clis.push_back(argv[2]);
+    const auto tool = [&](const char* list, std::vector<std::string> options = {}) -> Run {
+        return [=](const std::string& cli) {
             std::vector<std::string> args{"--drive", drive, "copy", list, destination};
             args.insert(args.end(), options.begin(), options.end());
-            bench::TimeRun(TESSIVAR_CLI, std::move(args));
+            bench::TimeRun(cli, std::move(args));
         };
     };
     const std::string small = (data.root() / "SMALL").string();
@@ -148,7 +160,8 @@ int main(int argc, char** argv) {
          }},
     };
     std::printf("%d alternating rounds, medians in ms\n", rounds);
-    std::printf("%-24s %12s %14s %8s\n", "case", "tessivar-cli", "cp + sync (+ cmp)", "ratio");
+    std::printf("%-24s %12s %14s %8s", "case", "tessivar-cli", "cp + sync (+ cmp)", "ratio");
+    std::printf(clis.size() > 1 ? " %12s %8s\n" : "\n", "other cli", "ratio");
     for (const Case& c : cases)
-        Compare(data, c, rounds);
+        Compare(data, c, rounds, clis);
 }

@@ -1,8 +1,10 @@
 #include "platform/copyrun.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -16,6 +18,7 @@ public:
     bool run() {
         m_client.planned(m_jobs);
         runJobs();
+        settle();
         m_client.flushing();
         m_host.flush([this](const CopyJob& folder, const CopyError& error) { fail(folder, error); });
         return m_aborted;
@@ -61,6 +64,9 @@ private:
             m_host.enterFolder(job);
         bool replacing = false;
         if (job.targetTaken) {
+            // A held file takes its name only when settled.
+            if (holds(job.target) && settle() == Step::Stop)
+                return Step::Stop;
             const ExistingTarget existing = m_host.existingTarget(job, *source);
             if (existing.error)
                 return fail(job, *existing.error);
@@ -71,12 +77,41 @@ private:
             }
         }
         const FileCopyResult result = m_host.copy(*source, job, replacing, m_client);
+        if (!result.held)
+            return outcome(job, result);
+        m_held.push_back(&job);
+        return m_host.holdsEnough() ? settle() : Step::Next;
+    }
+
+    Step outcome(const CopyJob& job, const FileCopyResult& result) {
         if (result.cancelled)
             return stop();
         return result.error ? fail(job, *result.error) : done(job);
     }
 
+    // The files the host holds are settled before the client hears of any
+    // later job, so that reports and questions come in the jobs' order.
+    Step settle() {
+        const std::deque<const CopyJob*> held = std::exchange(m_held, {});
+        Step step = Step::Next;
+        if (held.empty())
+            return step;
+        auto next = held.begin();
+        m_host.settle(m_client, [&](const FileCopyResult& result) {
+            step = outcome(**next++, result);
+            return step == Step::Next;
+        });
+        return step;
+    }
+
+    bool holds(const std::string& target) const {
+        return std::any_of(m_held.begin(), m_held.end(),
+                           [&](const CopyJob* job) { return job->target == target; });
+    }
+
     Step done(const CopyJob& job) {
+        if (settle() == Step::Stop)
+            return Step::Stop;
         m_client.finished(job);
         return Step::Next;
     }
@@ -86,6 +121,8 @@ private:
                                    const FileFacts& incoming) {
         if (m_yesToAll)
             return std::nullopt;
+        if (settle() == Step::Stop)
+            return Step::Stop;
         switch (m_client.replace(job, existing, incoming, m_jobs.size() == 1)) {
         case CopyClient::Replace::YesToAll:
             m_yesToAll = true;
@@ -102,6 +139,8 @@ private:
     }
 
     Step fail(const CopyJob& job, const CopyError& error) {
+        if (settle() == Step::Stop)
+            return Step::Stop;
         m_aborted = true;
         return m_client.failed(job, error) == CopyClient::OnError::Skip ? Step::Next : stop();
     }
@@ -128,6 +167,7 @@ private:
     CopyHost& m_host;
     std::vector<std::string> m_skippedFolders; // host paths of folders not made
     std::set<std::string> m_entered;           // target folders written to so far
+    std::deque<const CopyJob*> m_held;         // copied, waiting in the host to be settled
     bool m_aborted = false;
     bool m_yesToAll = false;
 };

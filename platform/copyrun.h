@@ -23,6 +23,9 @@ public:
 struct FileCopyResult {
     bool cancelled = false;
     std::optional<CopyError> error;
+    // The file is whole under a temporary name and waits in the host until
+    // settled (CopyHost::settle).
+    bool held = false;
 };
 
 // What is at a file's target before it is copied.
@@ -44,9 +47,17 @@ public:
     virtual ExistingTarget existingTarget(const CopyJob& job, const OpenSource& source) = 0;
     // Copies the file whole under its target name, replacing only when
     // `replacing`: a name taken otherwise is a write error. After a cancel or
-    // an error the target is as it was.
+    // an error the target is as it was. A host that reads copies back may
+    // hold the file instead (FileCopyResult::held) and settle it later.
     virtual FileCopyResult copy(OpenSource& source, const CopyJob& job, bool replacing,
                                 FileProgress& progress) = 0;
+    // Told how each held file ended; false drops the files not yet told of.
+    using Settled = std::function<bool(const FileCopyResult& result)>;
+    // The files held since the last call, oldest first, each read back and
+    // given its name or failed; a cancel drops those not yet read back.
+    virtual void settle(FileProgress& /*progress*/, const Settled& /*each*/) {}
+    // True when so much is held that it is settled before the next file.
+    virtual bool holdsEnough() const { return false; }
     using Failed = std::function<void(const CopyJob& folder, const CopyError& error)>;
     // After the last job: puts what was copied on the device.
     virtual void flush(const Failed& failed) = 0;

@@ -1,5 +1,6 @@
 #include "platform/readback.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -20,6 +21,15 @@ Buffer NewBuffer() {
 }
 
 } // namespace
+
+ChunkReader ReaderOfBytes(std::string_view bytes) {
+    return [bytes](char* into, int&) mutable -> std::optional<std::size_t> {
+        const std::size_t n = std::min(kReadBackChunk, bytes.size());
+        std::copy_n(bytes.data(), n, into);
+        bytes.remove_prefix(n);
+        return n;
+    };
+}
 
 std::optional<CopyError> CompareReadBack(const ChunkReader& source, const ChunkReader& copy) {
     const Buffer expected = NewBuffer();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -19,6 +20,9 @@ constexpr std::size_t kReadBackChunk = 1 << 20;
 // call ended; fewer only at the end of the file. nullopt with `error` (an errno)
 // set when it cannot read.
 using ChunkReader = std::function<std::optional<std::size_t>(char* into, int& error)>;
+
+// Reads `bytes`, which must outlive it, a chunk a call.
+ChunkReader ReaderOfBytes(std::string_view bytes);
 
 // nullopt when both readers give the same bytes to the same end; else the
 // copy's failure: Kind::Verify with 0 for a difference or the errno of the

@@ -3,6 +3,7 @@
 #include "platform/copyrun.h"
 #include "platform/pendingfile.h"
 #include "platform/posix/copyfile.h"
+#include "platform/posix/heldcopies.h"
 #include "platform/posix/hostfs.h"
 #include "platform/posix/mediaflush.h"
 
@@ -103,15 +104,29 @@ public:
         auto& open = static_cast<PosixSource&>(source);
         m_media.writing(job);
         Progress progress(client, m_media);
-        return posix::CopyFileTo(open.descriptor.get(), open.info, job.target, replacing, progress,
-                                 m_options);
+        const int in = open.descriptor.get();
+        if (!m_options.verify)
+            return posix::CopyFileTo(in, open.info, job.target, replacing, progress);
+        std::unique_ptr<posix::HeldCopy> held;
+        const FileCopyResult result =
+            posix::HoldCopy(in, open.info, job.target, replacing, progress, held);
+        if (held)
+            m_held.hold(std::move(held));
+        return result;
     }
+
+    // A verified copy holds its files and reads them back in batches.
+    void settle(FileProgress& progress, const Settled& each) override {
+        m_held.settle(progress, each);
+    }
+    bool holdsEnough() const override { return m_held.full(); }
 
     void flush(const Failed& failed) override { m_media.flush(failed); }
 
 private:
     CopyOptions m_options;
     posix::MediaFlush m_media;
+    posix::HeldCopies m_held;
 };
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "platform/posix/copyfile.h"
 
 #include "platform/posix/hostfs.h"
-#include "platform/readback.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace platform::posix {
 
@@ -16,6 +15,9 @@ namespace {
 
 constexpr std::size_t kKernelChunk = 8 << 20; // bytes between two cancel checks
 constexpr std::size_t kBufferSize = 1 << 20;  // of the read/write fallback
+// Files up to this size keep their bytes for the read-back to be compared
+// with; a larger one is read again.
+constexpr off_t kKeptLimit = 8 << 20;
 
 CopyError ReadError(int code) {
     return {CopyError::Kind::Read, code};
@@ -49,11 +51,16 @@ struct Chunk {
     std::optional<CopyError> error;
 };
 
+// Moves the source's data into the temporary a chunk a call: through the
+// kernel where it can, else through a buffer, or through `kept` when the
+// bytes are to stay for the read-back.
 class DataPump {
 public:
-    DataPump(int in, const PendingFile& out) : m_in(in), m_out(out) {}
+    DataPump(int in, const PendingFile& out, std::string* kept)
+        : m_in(in), m_out(out), m_kept(kept), m_kernel(kept == nullptr) {}
 
-    Chunk next() {
+    // `want`: the bytes still expected, or more.
+    Chunk next(std::size_t want) {
         while (m_kernel) {
             const ssize_t copied = copy_file_range(m_in, nullptr, m_out.handle(), nullptr, kKernelChunk, 0);
             if (copied >= 0)
@@ -62,38 +69,43 @@ public:
                 return {0, KernelCopyError(errno)};
             m_kernel = errno == EINTR;
         }
-        return readAndWrite();
+        return readAndWrite(std::min(want, kBufferSize));
     }
 
 private:
-    Chunk readAndWrite() {
-        m_buffer.resize(kBufferSize);
+    Chunk readAndWrite(std::size_t want) {
+        std::string& into = m_kept ? *m_kept : m_buffer;
+        const std::size_t at = m_kept ? into.size() : 0;
+        into.resize(at + want);
         ssize_t got;
         do
-            got = read(m_in, m_buffer.data(), m_buffer.size());
+            got = read(m_in, into.data() + at, want);
         while (got < 0 && errno == EINTR);
+        into.resize(at + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0)
             return {0, ReadError(errno)};
         const auto bytes = static_cast<std::size_t>(got);
-        if (!m_out.write(std::string_view(m_buffer.data(), bytes)))
+        if (!m_out.write(std::string_view(into.data() + at, bytes)))
             return {0, DataWriteError(errno)};
         return {bytes, {}};
     }
 
     int m_in;
     const PendingFile& m_out;
-    bool m_kernel = true;
-    std::vector<char> m_buffer;
+    std::string* m_kept;
+    bool m_kernel;
+    std::string m_buffer;
 };
 
 FileCopyResult Fill(int in, const PendingFile& out, const struct stat& source,
-                    FileProgress& progress) {
-    DataPump pump(in, out);
+                    FileProgress& progress, std::string* kept) {
+    DataPump pump(in, out, kept);
+    const auto size = static_cast<std::uint64_t>(source.st_size);
     std::uint64_t done = 0;
     for (;;) {
         if (progress.cancelled())
             return {true, {}};
-        const Chunk chunk = pump.next();
+        const Chunk chunk = pump.next(size > done ? size - done : kBufferSize);
         if (chunk.error)
             return {false, chunk.error};
         if (chunk.bytes == 0)
@@ -102,48 +114,13 @@ FileCopyResult Fill(int in, const PendingFile& out, const struct stat& source,
         progress.copied(done);
         // The size when opened is the file's: no call more to find its end.
         // (A file that tells no size, as some kernel files, is read to its end.)
-        if (source.st_size > 0 && done >= static_cast<std::uint64_t>(source.st_size))
+        if (size > 0 && done >= size)
             break;
     }
     const timespec times[2] = {source.st_atim, source.st_mtim};
     if (futimens(out.handle(), times) != 0)
         return {false, WriteError(errno)};
     return {};
-}
-
-// Reads the file `fd` from its start, a chunk a call.
-ChunkReader ReaderOf(int fd) {
-    return [fd, offset = off_t{0}](char* into, int& error) mutable -> std::optional<std::size_t> {
-        std::size_t filled = 0;
-        while (filled < kReadBackChunk) {
-            const ssize_t got = pread(fd, into + filled, kReadBackChunk - filled, offset);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                error = errno;
-                return std::nullopt;
-            }
-            if (got == 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-            offset += got;
-        }
-        return filled;
-    };
-}
-
-// The copy as the medium holds it: its data written to the device and waited
-// for (the journal is left to the flush at the end, which costs a device round
-// trip per file otherwise), its pages dropped from this machine's cache so
-// that the reads go to the device, then compared with the source.
-std::optional<CopyError> ReadBack(int in, const PendingFile& out) {
-    constexpr unsigned kWriteAndWait =
-        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-    if (sync_file_range(out.handle(), 0, 0, kWriteAndWait) != 0)
-        return CopyError{CopyError::Kind::Flush, errno};
-    if (const int failed = posix_fadvise(out.handle(), 0, 0, POSIX_FADV_DONTNEED))
-        return CopyError{CopyError::Kind::Verify, failed};
-    return CompareReadBack(ReaderOf(in), ReaderOf(out.handle()));
 }
 
 // The temporary was written under a name of ours, so a failure to give it
@@ -155,29 +132,62 @@ CopyError CommitError(int code, bool replacing) {
     return nameRefused ? CopyError{CopyError::Kind::Name, 0, NameFault::Refused} : WriteError(code);
 }
 
+std::optional<CopyError> CommitAs(PendingFile& file, const std::string& target, bool replacing,
+                                  const timespec times[2]) {
+    const bool renamed = file.named();
+    if (const int failed = file.commit(target, replacing))
+        return CommitError(failed, replacing);
+    // Some drivers stamp a renamed file with the time of the rename; the
+    // file is whole either way, so a failure here costs only the time.
+    if (renamed)
+        utimensat(AT_FDCWD, target.c_str(), times, 0);
+    return std::nullopt;
+}
+
 } // namespace
 
+HeldCopy::HeldCopy(const std::string& target, const struct stat& source, bool replacing,
+                   Temporary temporary)
+    : target(target), replacing(replacing), size(static_cast<std::uint64_t>(source.st_size)),
+      times{source.st_atim, source.st_mtim},
+      file(HostFolderOf(target), source.st_mode & 0777, temporary) {}
+
 FileCopyResult CopyFileTo(int in, const struct stat& source, const std::string& target,
-                          bool replacing, FileProgress& progress, CopyOptions options,
-                          Temporary temporary) {
+                          bool replacing, FileProgress& progress, Temporary temporary) {
     PendingFile out(HostFolderOf(target), source.st_mode & 0777, temporary);
     if (!out.valid())
         return {false, WriteError(out.error())};
-    FileCopyResult result = Fill(in, out, source, progress);
-    if (!result.cancelled && !result.error && options.verify)
-        result.error = ReadBack(in, out);
-    if (result.cancelled || result.error)
-        return result;
-    const bool renamed = out.named();
-    if (const int failed = out.commit(target, replacing)) {
-        result.error = CommitError(failed, replacing);
-    } else if (renamed) {
-        // Some drivers stamp a renamed file with the time of the rename; the
-        // file is whole either way, so a failure here costs only the time.
+    FileCopyResult result = Fill(in, out, source, progress, nullptr);
+    if (!result.cancelled && !result.error) {
         const timespec times[2] = {source.st_atim, source.st_mtim};
-        utimensat(AT_FDCWD, target.c_str(), times, 0);
+        result.error = CommitAs(out, target, replacing, times);
     }
     return result;
+}
+
+FileCopyResult HoldCopy(int in, const struct stat& source, const std::string& target,
+                        bool replacing, FileProgress& progress, std::unique_ptr<HeldCopy>& held,
+                        Temporary temporary) {
+    auto copy = std::make_unique<HeldCopy>(target, source, replacing, temporary);
+    if (!copy->file.valid())
+        return {false, WriteError(copy->file.error())};
+    const bool keep = source.st_size <= kKeptLimit;
+    if (keep) {
+        copy->written.reserve(static_cast<std::size_t>(source.st_size));
+    } else {
+        copy->source = Descriptor(fcntl(in, F_DUPFD_CLOEXEC, 0));
+        if (copy->source.get() < 0)
+            return {false, ReadError(errno)};
+    }
+    FileCopyResult result = Fill(in, copy->file, source, progress, keep ? &copy->written : nullptr);
+    result.held = !result.cancelled && !result.error;
+    if (result.held)
+        held = std::move(copy);
+    return result;
+}
+
+std::optional<CopyError> Commit(HeldCopy& held) {
+    return CommitAs(held.file, held.target, held.replacing, held.times);
 }
 
 } // namespace platform::posix

@@ -45,6 +45,16 @@ Descriptor::~Descriptor() {
         ::close(m_fd);
 }
 
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
 // The size that fstat tells is read in one go, into room enough to meet the
 // end without moving the bytes; whatever lies beyond it (a file that grew, or
 // one whose size the system does not tell) in chunks.

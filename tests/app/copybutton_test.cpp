@@ -256,8 +256,8 @@ TEST_F(FolderButton, TheChosenFolderGoesIntoTheBoxOnly) {
 
 // The FAT32 card is mounted through FUSE: Linux only.
 #ifndef _WIN32
-// The real shell copy onto a FAT32 card: "copied" is shown only when every
-// file is on the card, as a remount shows.
+// The real shell copy onto a FAT32 card, read back: "copied" is shown only
+// when every file is on the card, as a remount shows.
 class CopyButtonOntoACard : public CopyButtonTest {
 protected:
     platform::test::FatMedium card;
@@ -269,9 +269,7 @@ TEST_F(CopyButtonOntoACard, CopiesTheListOntoTheCard) {
     c.file("NC/TW/O9500.NC0", std::string(1 << 20, '9'));
     std::filesystem::create_directory(card / "JOB1");
     Form1->ListBox1->setLines({"FILE=C:\\NC\\A.NC", "FILE=C:\\NC\\REL\\O9500"});
-    // fusefat answers a read of a file still open with zeros where its data
-    // stands (sync_file_range sends the driver nothing): no read-back here.
-    Form1->Copy_verify->setChecked(false);
+    Form1->Copy_verify->setChecked(true);
     EXPECT_EQ(texts(copy("E:\\JOB1", {u"OK"_qs})), QStringList{kCopied});
     card.remount();
     EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"), "%\r\nO1000\r\nM30\r\n%\r\n");

@@ -40,19 +40,25 @@ protected:
     std::string list;
 };
 
+// Read back or not, every file reaches the card whole.
 TEST_F(FatCardTest, CopiesTheJobOntoTheCard) {
-    const Outcome outcome = run({"copy", list, card / "JOB1"});
-    EXPECT_EQ(Outcomes(outcome.out),
-              (std::vector<std::string>{"copied A.NC", "copied O9500.NC0", "copied BIG.NC"}))
-        << outcome.out << outcome.err;
-    EXPECT_EQ(outcome.status, kAllWell);
-    card.remount();
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/A.NC"),
-              platform::test::ContentsOf(c / "NC/PARTS/A.NC"));
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/O9500.NC0"),
-              platform::test::ContentsOf(c / "NC/TW/O9500.NC0"));
-    EXPECT_EQ(platform::test::ContentsOf(card / "JOB1/BIG.NC"),
-              platform::test::ContentsOf(c / "NC/PARTS/BIG.NC"));
+    for (const std::vector<std::string>& verify : {std::vector<std::string>{}, {"--verify"}}) {
+        const std::string folder = verify.empty() ? "PLAIN" : "VERIFIED";
+        std::vector<std::string> args{"copy", list, card / folder};
+        args.insert(args.end(), verify.begin(), verify.end());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(Outcomes(outcome.out),
+                  (std::vector<std::string>{"copied A.NC", "copied O9500.NC0", "copied BIG.NC"}))
+            << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.status, kAllWell);
+        card.remount();
+        for (const auto& [name, source] : {std::pair{"A.NC", "NC/PARTS/A.NC"},
+                                           {"O9500.NC0", "NC/TW/O9500.NC0"},
+                                           {"BIG.NC", "NC/PARTS/BIG.NC"}})
+            EXPECT_EQ(platform::test::ContentsOf(card / (folder + '/' + name)),
+                      platform::test::ContentsOf(c / source))
+                << folder << ' ' << name;
+    }
 }
 
 TEST_F(FatCardTest, AFullCardIsNamedAsSuch) {

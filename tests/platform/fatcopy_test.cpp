@@ -42,19 +42,26 @@ protected:
     test::ScriptedCopyClient client;
 };
 
+// Read back or not: the driver answers a handle that was opened on an empty
+// file from what it knew then, so a small file read back through the
+// handle that wrote it would seem lost.
 TEST_F(FatCopyTest, EveryFileReachesTheCardWhole) {
     const std::map<std::string, std::string> files = {{"A.NC", "%\nO0001\nM30\n%\n"},
                                                       {"BIG.NC", Pattern(3 << 20, 7)},
                                                       {"Long Program Name.nc", ""}};
     for (const auto& [name, bytes] : files)
         setModified(c.file("SRC/" + name, bytes), {1600000000, 0});
-    EXPECT_FALSE(copy({"C:\\SRC\\*"}));
-    EXPECT_TRUE(client.failures.empty());
-    card.remount();
-    EXPECT_EQ(entries(card / "JOB1"), (Names{"A.NC", "BIG.NC", "Long Program Name.nc"}));
-    for (const auto& [name, bytes] : files) {
-        EXPECT_EQ(contents(card / ("JOB1/" + name)), bytes) << name;
-        EXPECT_EQ(modified(card / ("JOB1/" + name)).tv_sec, 1600000000) << name;
+    for (const bool verify : {false, true}) {
+        const std::string folder = verify ? "VERIFIED" : "JOB1";
+        mkdir((card / folder).c_str(), 0777);
+        EXPECT_FALSE(RunCopy({"C:\\SRC\\*"}, "E:\\" + folder, client, {verify})) << verify;
+        EXPECT_TRUE(client.failures.empty()) << verify;
+        card.remount();
+        EXPECT_EQ(entries(card / folder), (Names{"A.NC", "BIG.NC", "Long Program Name.nc"}));
+        for (const auto& [name, bytes] : files) {
+            EXPECT_EQ(contents(card / (folder + '/' + name)), bytes) << name << verify;
+            EXPECT_EQ(modified(card / (folder + '/' + name)).tv_sec, 1600000000) << name << verify;
+        }
     }
 }
 

@@ -36,9 +36,11 @@ protected:
 
     bool copy(bool verify) { return RunCopy({"C:\\SRC\\*"}, "E:\\JOB1", client, {verify}); }
 
+    // C.NC is too large for its bytes to be kept: its source is read again.
     const std::map<std::string, std::string> kFiles = {{"A.NC", Program("O1000", 300 << 10)},
                                                        {"B.NC", Program("O1001", 200 << 10)},
-                                                       {"C.NC", Program("O1002", 300 << 10)}};
+                                                       {"C.NC", Program("O1002", 9 << 20)},
+                                                       {"D.NC", Program("O1003", 10 << 10)}};
     test::LyingMedium medium{{.flip = "O1001", .drop = "O1002"}};
     const DrivesInForce mediumDrive{'E', medium.root()};
     test::ScriptedCopyClient client;
@@ -47,7 +49,7 @@ protected:
 TEST_F(LyingCopyTest, UnverifiedTheLiesPassUnseen) {
     EXPECT_FALSE(copy(false));
     EXPECT_TRUE(client.failures.empty());
-    EXPECT_EQ(client.placed, (Names{"A.NC", "B.NC", "C.NC"}));
+    EXPECT_EQ(client.placed, (Names{"A.NC", "B.NC", "C.NC", "D.NC"}));
     EXPECT_EQ(medium.stored("JOB1/A.NC"), kFiles.at("A.NC"));
     EXPECT_NE(medium.stored("JOB1/B.NC"), kFiles.at("B.NC"));
     EXPECT_EQ(medium.stored("JOB1/B.NC").size(), kFiles.at("B.NC").size());
@@ -63,9 +65,10 @@ TEST_F(LyingCopyTest, VerifiedEachFileKeptWrongFailsAndIsGone) {
         EXPECT_EQ(client.failures[i].error.kind, Kind::Verify);
         EXPECT_EQ(client.failures[i].error.code, 0);
     }
-    EXPECT_EQ(client.placed, Names{"A.NC"});
-    EXPECT_EQ(entries(medium / "JOB1"), Names{"A.NC"});
+    EXPECT_EQ(client.placed, (Names{"A.NC", "D.NC"}));
+    EXPECT_EQ(entries(medium / "JOB1"), (Names{"A.NC", "D.NC"}));
     EXPECT_EQ(medium.stored("JOB1/A.NC"), kFiles.at("A.NC"));
+    EXPECT_EQ(medium.stored("JOB1/D.NC"), kFiles.at("D.NC"));
 }
 
 } // namespace
