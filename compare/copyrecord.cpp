@@ -14,7 +14,10 @@ namespace compare {
 
 namespace {
 
-constexpr std::string_view kHeader = "tessivar copy record 1\n";
+// The version counts up when the hashes change: a record of another one is
+// not used, and the next copy rebuilds it.
+constexpr std::string_view kRecordName = "tessivar copy record ";
+constexpr std::string_view kHeader = "tessivar copy record 2\n";
 constexpr std::string_view kEnd = "end ";
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -62,8 +65,10 @@ std::optional<CopiedFile> FileOf(std::string_view line) {
 // The entries between the header and the closing line; the closing line
 // holds their count and the hash of every byte before it.
 std::optional<std::string> ParseInto(std::string_view bytes, CopyRecord& record) {
-    if (!bytes.starts_with(kHeader))
-        return "it does not begin as a copy record";
+    if (!bytes.starts_with(kHeader)) {
+        return bytes.starts_with(kRecordName) ? "it was written by another version"
+                                              : "it does not begin as a copy record";
+    }
     const std::size_t close = bytes.rfind(kEnd);
     if (close == std::string_view::npos || (close > 0 && bytes[close - 1] != '\n') ||
         !bytes.ends_with('\n'))

@@ -6,6 +6,8 @@
 #include "text/cp932_codec.h"
 
 #include <algorithm>
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace compare {
 
@@ -108,15 +110,6 @@ void DropNumberZeros(std::string_view& key, std::deque<std::string>& rewritten) 
                                  std::string(key.substr(end)));
 }
 
-// 64-bit FNV-1a, carried on from `hash`.
-std::uint64_t Fnv(std::uint64_t hash, std::string_view bytes) {
-    for (const char c : bytes)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return hash;
-}
-
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ull;
-
 bool IsPercentLine(const ProgramLine& line) {
     return line.key.starts_with('%');
 }
@@ -216,16 +209,17 @@ bool Equivalent(std::string_view a, std::string_view b, const Rewrites& rewrites
 }
 
 std::uint64_t ContentHash(std::string_view bytes) {
-    return Fnv(kFnvOffset, bytes);
+    return XXH3_64bits(bytes.data(), bytes.size());
 }
 
-// The ContentHash of ProgramText, without joining the lines.
+// Each line's key hashed with the hash so far as its seed: the order of the
+// lines and where each ends count, and no line is copied to be hashed.
 std::uint64_t ProgramTextHash(std::string_view bytes) {
-    std::uint64_t hash = kFnvOffset;
+    std::uint64_t hash = 0;
     std::deque<std::string> rewritten;
     LineReader reader(bytes, {}, rewritten);
     while (std::optional<ProgramLine> line = reader.next())
-        hash = Fnv(Fnv(hash, line->key), "\n");
+        hash = XXH3_64bits_withSeed(line->key.data(), line->key.size(), hash);
     return hash;
 }
 

@@ -39,9 +39,9 @@ std::string ProgramText(std::string_view bytes, const Rewrites& rewrites);
 
 bool Equivalent(std::string_view a, std::string_view b, const Rewrites& rewrites);
 
-// A 64-bit hash of the bytes, for telling changed contents apart.
+// A 64-bit hash of the bytes (XXH3), for telling changed contents apart.
 std::uint64_t ContentHash(std::string_view bytes);
-// The ContentHash of ProgramText(bytes, {}), kept in the copy record.
+// A 64-bit hash of ProgramText(bytes, {}), line by line, kept in the copy record.
 std::uint64_t ProgramTextHash(std::string_view bytes);
 
 // Why the bytes are no program text: a NUL byte (a binary file) or a byte

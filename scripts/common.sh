@@ -16,7 +16,7 @@ fail() {
 # the header-only diff library of `tessivar-cli diff` (the Windows build
 # takes its headers too).
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
-    libdtl-dev)
+    libdtl-dev libxxhash-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils dosfstools fusefat libfuse3-dev dpkg-dev
     lintian)
 PACKAGE_PACKAGES=(dpkg-dev)

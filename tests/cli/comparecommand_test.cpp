@@ -73,7 +73,7 @@ TEST_F(CompareCommandTest, BadInputIsNamed) {
     std::filesystem::remove(c / "CARD/B.NC");
     ASSERT_EQ(mkfifo((c / "CARD/B.NC").c_str(), 0600), 0);
     std::filesystem::resize_file(c / "CARD/D.NC", (std::uintmax_t{128} << 20) + 1); // sparse
-    c.file("settings/tessivar.copies", "tessivar copy record 1\ncut");
+    c.file("settings/tessivar.copies", "tessivar copy record 2\ncut");
     const Outcome outcome = run({"compare", list, c / "CARD"});
     EXPECT_EQ(outcome.out,
               "changed\tA.NC\nunreadable\tB.NC\tthe card's file cannot be read: no regular file, "

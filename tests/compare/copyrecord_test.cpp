@@ -46,12 +46,13 @@ TEST(CopyRecord, ADamagedRecordIsNotTrusted) {
     altered.replace(altered.find("0123"), 4, "9999");
     const std::pair<std::string, std::string> cases[] = {
         {"", "it does not begin as a copy record"},
+        {"tessivar copy record 1\nend 0 0\n", "it was written by another version"},
         {good.substr(0, good.size() - 5), "it is cut short"},
         {good.substr(0, good.find("end ")), "it is cut short"},
         {altered, "its entries do not match its closing line"},
-        {"tessivar copy record 1\n" + entry + "12\n" + good.substr(good.find("end ")),
+        {"tessivar copy record 2\n" + entry + "12\n" + good.substr(good.find("end ")),
          "line 2 is no entry"},
-        {"tessivar copy record 1\nnot an entry\nend 1 0\n", "line 2 is no entry"},
+        {"tessivar copy record 2\nnot an entry\nend 1 0\n", "line 2 is no entry"},
     };
     for (const auto& [bytes, damage] : cases) {
         const LoadedRecord loaded = ParseRecord(bytes);
@@ -112,7 +113,7 @@ TEST_F(RecordCopyTest, RecordsThePlacedFilesByTheirSources) {
 TEST_F(RecordCopyTest, RebuildsADamagedRecord) {
     folder.file("\\NC\\A.NC", "O1\r\n");
     const platform::SettingsFile recordFile = RecordFileOf(settings);
-    ASSERT_TRUE(recordFile.write("tessivar copy record 1\ngarbage"));
+    ASSERT_TRUE(recordFile.write("tessivar copy record 2\ngarbage"));
     const std::vector<std::string> messages =
         RecordCopy({Placed(folder / "\\NC", "A.NC", folder / "\\CARD")}, recordFile);
     ASSERT_EQ(messages.size(), 1u);
