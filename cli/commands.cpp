@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/cardcommands.h"
 #include "cli/commandcontext.h"
+#include "cli/comparewords.h"
 #include "cli/consoletext.h"
 #include "cli/copyreport.h"
 #include "cli/readycommand.h"
@@ -152,7 +153,9 @@ int Copy(const Arguments& args, const Context& context) {
     CopyReport report(console.out, console.progress ? &console.err : nullptr, args.overwrite);
     if (!collection.found.empty())
         platform::RunCopy(collection.found, destination + "\\", report, {args.verify});
-    Warn(console.err, compare::RecordCopy(collection.found, destination, context.recordFile));
+    for (const compare::Problem& problem :
+         compare::RecordCopy(collection.found, destination, context.recordFile))
+        Warn(console.err, {ProblemWords(problem)});
     return collection.complete && report.allPlaced() ? kAllWell : kProblems;
 }
 
@@ -207,6 +210,8 @@ int Run(const std::vector<std::string>& argv, Console& console,
         console.err << "tessivar-cli: " << error.what() << "\nTry 'tessivar-cli --help'.\n";
     } catch (const AppError& error) {
         console.err << "tessivar-cli: " << ConsoleText(error.what()) << '\n';
+    } catch (const compare::ProblemError& error) {
+        console.err << "tessivar-cli: " << ConsoleText(ProblemWords(error.problem)) << '\n';
     }
     return kUsage;
 }

@@ -61,27 +61,30 @@ std::optional<CopiedFile> FileOf(std::string_view line) {
 
 // The entries between the header and the closing line; the closing line
 // holds their count and the hash of every byte before it.
-std::optional<std::string> ParseInto(std::string_view bytes, CopyRecord& record) {
+std::optional<Problem> ParseInto(std::string_view bytes, CopyRecord& record) {
     if (!bytes.starts_with(kHeader))
-        return "it does not begin as a copy record";
+        return Problem(Problem::Kind::RecordNotARecord);
     const std::size_t close = bytes.rfind(kEnd);
     if (close == std::string_view::npos || (close > 0 && bytes[close - 1] != '\n') ||
         !bytes.ends_with('\n'))
-        return "it is cut short";
+        return Problem(Problem::Kind::RecordCutShort);
     const std::string_view body = bytes.substr(kHeader.size(), close - kHeader.size());
     std::size_t count = 0;
     for (std::size_t start = 0; start < body.size(); ++count) {
         const std::size_t end = body.find('\n', start);
         const std::optional<CopiedFile> file = FileOf(body.substr(start, end - start));
-        if (!file)
-            return "line " + std::to_string(count + 2) + " is no entry";
+        if (!file) {
+            Problem bad(Problem::Kind::RecordBadEntry);
+            bad.line = count + 2;
+            return bad;
+        }
         record.add(*file);
         start = end + 1;
     }
     const std::string closing = std::string(kEnd) + std::to_string(count) + ' ' +
                                 Hex(ContentHash(bytes.substr(0, close))) + '\n';
     if (bytes.substr(close) != closing)
-        return "its entries do not match its closing line";
+        return Problem(Problem::Kind::RecordWrongClosing);
     return std::nullopt;
 }
 
@@ -152,7 +155,7 @@ std::string CopyRecord::text() const {
 
 LoadedRecord ParseRecord(std::string_view bytes) {
     LoadedRecord loaded;
-    if (std::optional<std::string> damage = ParseInto(bytes, loaded.record))
+    if (std::optional<Problem> damage = ParseInto(bytes, loaded.record))
         return {CopyRecord(), std::move(damage)};
     return loaded;
 }
@@ -171,25 +174,23 @@ LoadedRecord LoadRecord(const platform::SettingsFile& file) {
         return {};
     LoadedRecord loaded = ParseRecord(*bytes);
     if (loaded.damage)
-        loaded.damage = "the copy record " + file.programPath() + " is damaged (" + *loaded.damage +
-                        "): it is not used, and the next copy rebuilds it";
+        loaded.damage->path = file.programPath();
     return loaded;
 }
 
-std::optional<std::string> SaveRecord(const platform::SettingsFile& file,
-                                      const CopyRecord& record) {
+std::optional<Problem> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record) {
     if (file.write(record.text()))
         return std::nullopt;
-    return "the copy record " + file.programPath() + " cannot be written";
+    return Problem(Problem::Kind::RecordUnwritable, file.programPath());
 }
 
-std::vector<std::string> RecordCopy(const std::vector<std::string>& sources,
-                                    const std::string& destination,
-                                    const platform::SettingsFile& recordFile) {
+std::vector<Problem> RecordCopy(const std::vector<std::string>& sources,
+                                const std::string& destination,
+                                const platform::SettingsFile& recordFile) {
     LoadedRecord loaded = LoadRecord(recordFile);
-    std::vector<std::string> messages;
+    std::vector<Problem> problems;
     if (loaded.damage)
-        messages.push_back(*loaded.damage);
+        problems.push_back(*loaded.damage);
     const std::int64_t now = std::time(nullptr);
     for (const std::string& source : sources) {
         const std::string name(text::FileNameOf(source));
@@ -197,9 +198,9 @@ std::vector<std::string> RecordCopy(const std::vector<std::string>& sources,
         if (written.bytes && written.bytes == ReadProgramFile(source).bytes)
             loaded.record.add({destination, name, source, ProgramTextHash(*written.bytes), now});
     }
-    if (std::optional<std::string> failed = SaveRecord(recordFile, loaded.record))
-        messages.push_back(std::move(*failed));
-    return messages;
+    if (std::optional<Problem> failed = SaveRecord(recordFile, loaded.record))
+        problems.push_back(std::move(*failed));
+    return problems;
 }
 
 } // namespace compare

@@ -6,6 +6,7 @@
 // The file is replaced whole, as the settings file is, and pruned to the
 // newest copies; a damaged one is not trusted and is rebuilt by the next copy.
 
+#include "compare/problem.h"
 #include "platform/settingsfile.h"
 
 #include <cstdint>
@@ -49,29 +50,29 @@ private:
 
 struct LoadedRecord {
     CopyRecord record;
-    std::optional<std::string> damage; // the record could not be trusted: why (CP932)
+    std::optional<Problem> damage; // the record could not be trusted: why
 };
 
 // The record's bytes as text() writes them; a damaged record gives an empty
-// one and says why.
+// one and says why (a problem without a path).
 LoadedRecord ParseRecord(std::string_view bytes);
 
 // The record file beside the settings file: its name with ".copies" for the
 // extension.
 platform::SettingsFile RecordFileOf(const platform::SettingsFile& settings);
 
-// No file yet is an empty record.
+// No file yet is an empty record; a damaged one is named by its program path.
 LoadedRecord LoadRecord(const platform::SettingsFile& file);
 
-// Replaces the record file whole; a message (CP932) when it cannot be written.
-std::optional<std::string> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record);
+// Replaces the record file whole; RecordUnwritable when it cannot be written.
+std::optional<Problem> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record);
 
 // After a copy of `sources` into `destination`: every source whose bytes the
 // file of its name in the destination now holds is recorded, and the record
-// is written. A message (CP932) when the old record was damaged or the new
-// one could not be written.
-std::vector<std::string> RecordCopy(const std::vector<std::string>& sources,
-                                    const std::string& destination,
-                                    const platform::SettingsFile& recordFile);
+// is written. A problem when the old record was damaged or the new one could
+// not be written.
+std::vector<Problem> RecordCopy(const std::vector<std::string>& sources,
+                                const std::string& destination,
+                                const platform::SettingsFile& recordFile);
 
 } // namespace compare

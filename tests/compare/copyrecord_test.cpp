@@ -17,7 +17,7 @@ TEST(CopyRecord, ReadsBackWhatItWrites) {
     record.add(Copied("E:\\Job1\\", "O1000.NC"));
     record.add(Copied("E:\\JOB2", "O2000.NC"));
     const LoadedRecord loaded = ParseRecord(record.text());
-    ASSERT_FALSE(loaded.damage) << *loaded.damage;
+    ASSERT_FALSE(loaded.damage);
     const CopiedFile* found = loaded.record.find("e:\\job1", "o1000.nc", "C:\\NC\\O1000.NC");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->folder, "E:\\JOB1");
@@ -44,14 +44,16 @@ TEST(CopyRecord, ADamagedRecordIsNotTrusted) {
     const std::string entry = "E:\tO1000.NC\tC:\\NC\\O1000.NC\t";
     std::string altered = good;
     altered.replace(altered.find("0123"), 4, "9999");
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "it does not begin as a copy record"},
-        {good.substr(0, good.size() - 5), "it is cut short"},
-        {good.substr(0, good.find("end ")), "it is cut short"},
-        {altered, "its entries do not match its closing line"},
-        {"tessivar copy record 1\n" + entry + "12\n" + good.substr(good.find("end ")),
-         "line 2 is no entry"},
-        {"tessivar copy record 1\nnot an entry\nend 1 0\n", "line 2 is no entry"},
+    using Kind = Problem::Kind;
+    Problem badEntry(Kind::RecordBadEntry);
+    badEntry.line = 2;
+    const std::pair<std::string, Problem> cases[] = {
+        {"", Problem(Kind::RecordNotARecord)},
+        {good.substr(0, good.size() - 5), Problem(Kind::RecordCutShort)},
+        {good.substr(0, good.find("end ")), Problem(Kind::RecordCutShort)},
+        {altered, Problem(Kind::RecordWrongClosing)},
+        {"tessivar copy record 1\n" + entry + "12\n" + good.substr(good.find("end ")), badEntry},
+        {"tessivar copy record 1\nnot an entry\nend 1 0\n", badEntry},
     };
     for (const auto& [bytes, damage] : cases) {
         const LoadedRecord loaded = ParseRecord(bytes);
@@ -104,11 +106,8 @@ TEST_F(RecordCopyTest, RebuildsADamagedRecord) {
     folder.file("\\CARD\\A.NC", "O1\r\n");
     const platform::SettingsFile recordFile = RecordFileOf(settings);
     ASSERT_TRUE(recordFile.write("tessivar copy record 1\ngarbage"));
-    const std::vector<std::string> messages =
-        RecordCopy({folder / "\\NC\\A.NC"}, folder / "\\CARD", recordFile);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("is damaged (it is cut short): it is not used"), std::string::npos)
-        << messages[0];
+    EXPECT_EQ(RecordCopy({folder / "\\NC\\A.NC"}, folder / "\\CARD", recordFile),
+              std::vector{Problem(Problem::Kind::RecordCutShort, recordFile.programPath())});
     const LoadedRecord loaded = LoadRecord(recordFile);
     EXPECT_FALSE(loaded.damage);
     EXPECT_NE(loaded.record.find(folder / "\\CARD", "A.NC", folder / "\\NC\\A.NC"), nullptr);

@@ -1,5 +1,4 @@
 #include "compare/foldercompare.h"
-#include "core/apperror.h"
 #include "tests/support/programfolder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,12 @@ TEST_F(FolderCompareTest, PairsEachProgramWithTheFileOfItsName) {
 }
 
 TEST_F(FolderCompareTest, AMissingFolderIsAnError) {
-    EXPECT_THROW(PairWithFolder({}, folder / "\\NONE"), AppError);
+    try {
+        PairWithFolder({}, folder / "\\NONE");
+        ADD_FAILURE() << "paired with a missing folder";
+    } catch (const ProblemError& error) {
+        EXPECT_EQ(error.problem, Problem(Problem::Kind::FolderMissing, folder / "\\NONE"));
+    }
 }
 
 struct StateCase {
@@ -74,7 +78,7 @@ TEST_F(FolderCompareTest, NamesWhatCannotBeRead) {
     const Pairing missing{"A.NC", library("A.NC"), card() + "\\A.NC"};
     const ProgramState state = CompareProgram(missing, card(), {}, {});
     EXPECT_EQ(state.state, State::Unreadable);
-    EXPECT_EQ(state.problem, "the library's file cannot be read: not found");
+    EXPECT_EQ(state.problem, Problem(Problem::Kind::FileNotFound, Side::Library));
     const Pairing notOnCard{"B.NC", library("B.NC"), std::nullopt};
     EXPECT_EQ(CompareProgram(notOnCard, card(), {}, {}).state, State::NotOnCard);
 }
