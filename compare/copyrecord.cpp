@@ -2,6 +2,8 @@
 
 #include "compare/programfile.h"
 #include "compare/programtext.h"
+#include "platform/filesystem.h"
+#include "platform/pathmap.h"
 #include "text/cp932.h"
 #include "text/programpath.h"
 
@@ -17,8 +19,8 @@ namespace {
 constexpr std::string_view kHeader = "tessivar copy record 1\n";
 constexpr std::string_view kEnd = "end ";
 
-bool SameName(std::string_view a, std::string_view b) {
-    return text::AnsiUpper(a) == text::AnsiUpper(b);
+bool SameFile(std::string_view a, std::string_view b) {
+    return text::AnsiUpper(FileAsRead(a)) == text::AnsiUpper(FileAsRead(b));
 }
 
 std::string Hex(std::uint64_t value) {
@@ -118,11 +120,17 @@ std::string FolderKey(std::string_view folder) {
     return key;
 }
 
+std::string FileAsRead(std::string_view path) {
+    const std::optional<platform::ProgramPath> read =
+        platform::NormalisePath(path, platform::CurrentFolder());
+    return read ? platform::FormatProgramPath(*read) : std::string(path);
+}
+
 namespace {
 
 // The key under which the record holds a folder's file.
 std::string EntryKey(std::string_view folder, std::string_view name) {
-    return FolderKey(folder) + '\t' + text::AnsiUpper(name);
+    return text::AnsiUpper(FileAsRead(text::JoinPath(folder, name)));
 }
 
 } // namespace
@@ -130,7 +138,7 @@ std::string EntryKey(std::string_view folder, std::string_view name) {
 const CopiedFile* CopyRecord::find(std::string_view folder, std::string_view name,
                                    std::string_view source) const {
     const auto found = m_files.find(EntryKey(folder, name));
-    if (found == m_files.end() || !SameName(found->second.source, source))
+    if (found == m_files.end() || !SameFile(found->second.source, source))
         return nullptr;
     return &found->second;
 }

@@ -34,9 +34,15 @@ inline constexpr std::size_t kRecordFiles = 10000;
 // case, without a closing "\".
 std::string FolderKey(std::string_view folder);
 
+// A file's program path as Windows reads it (platform::NormalisePath): a list
+// may give "C:\NC\O1.NC  " for "C:\NC\O1.NC". The record, and the pairing of
+// a job with a card, know a file and its name by it.
+std::string FileAsRead(std::string_view path);
+
 class CopyRecord {
 public:
-    // The copy of `source` into `folder` under `name` (either case); nullptr when none.
+    // The copy of `source` into `folder` under `name` (either case, each as
+    // read); nullptr when none.
     const CopiedFile* find(std::string_view folder, std::string_view name,
                            std::string_view source) const;
     // Replaces any entry of the same folder and name.

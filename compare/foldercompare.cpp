@@ -61,12 +61,13 @@ FolderPairing PairWithFolder(const std::vector<std::string>& files, const std::s
     for (std::string& name : FilesIn(folder))
         onCard.emplace(text::AnsiUpper(name), std::move(name));
     std::set<std::string> paired, libraries;
-    for (const std::string& file : files) {
+    for (const std::string& listed : files) {
+        std::string file = FileAsRead(listed);
         if (!libraries.insert(text::AnsiUpper(file)).second)
             continue; // listed twice
         const std::string name(text::FileNameOf(file));
         const auto card = onCard.find(text::AnsiUpper(name));
-        Pairing program{name, file, std::nullopt};
+        Pairing program{name, std::move(file), std::nullopt};
         if (card != onCard.end()) {
             program.card = text::JoinPath(folder, card->second);
             paired.insert(card->first);

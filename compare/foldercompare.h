@@ -15,7 +15,7 @@ namespace compare {
 
 struct Pairing {
     std::string name;                // the program's name in the library
-    std::string library;             // program path
+    std::string library;             // program path, as read (FileAsRead)
     std::optional<std::string> card; // program path of the file of that name in the folder
 };
 

@@ -27,6 +27,15 @@ TEST(CopyRecord, ReadsBackWhatItWrites) {
     EXPECT_EQ(loaded.record.find("E:\\JOB1", "O2000.NC", "C:\\NC\\O2000.NC"), nullptr);
 }
 
+TEST(CopyRecord, KnowsAFileAsWindowsReadsItsPath) {
+    CopyRecord record;
+    CopiedFile listed = Copied("E:\\JOB1", "O1000.NC   ");
+    listed.source = "C:\\NC\\O1000.NC   ";
+    record.add(listed);
+    EXPECT_NE(record.find("E:\\JOB1", "O1000.NC", "C:\\NC\\O1000.NC"), nullptr);
+    EXPECT_NE(record.find("E:\\JOB1\\", "o1000.nc.", "c:\\nc\\o1000.nc "), nullptr);
+}
+
 TEST(CopyRecord, ANewCopyOfANameReplacesTheOld) {
     CopyRecord record;
     record.add(Copied("E:", "O1000.NC", 1));

@@ -32,6 +32,19 @@ TEST_F(FolderCompareTest, PairsEachProgramWithTheFileOfItsName) {
     EXPECT_EQ(FindProgram(pairing, "NEW.NC"), nullptr);
 }
 
+// A list may give a file's name with the blanks after it that Windows drops:
+// the copy named the card's file without them.
+TEST_F(FolderCompareTest, PairsAFileAsWindowsReadsItsPath) {
+    folder.file("\\NC\\A.NC", "O1\r\n");
+    folder.file("\\CARD\\A.NC", "O1\r\n");
+    const FolderPairing pairing = PairWithFolder({library("A.NC    "), library("a.nc. ")}, card());
+    ASSERT_EQ(pairing.programs.size(), 1u);
+    EXPECT_EQ(pairing.programs[0].name, "A.NC");
+    EXPECT_EQ(pairing.programs[0].library, library("A.NC"));
+    EXPECT_EQ(pairing.programs[0].card, card() + "\\A.NC");
+    EXPECT_TRUE(pairing.extras.empty());
+}
+
 TEST_F(FolderCompareTest, AMissingFolderIsAnError) {
     try {
         PairWithFolder({}, folder / "\\NONE");
