@@ -3,6 +3,7 @@
 #include "comparereport/comparetexts.h"
 #include "comparereport/sidebysidemodel.h"
 #include "platform/lookupscope.h"
+#include "text/programpath.h"
 #include "text/qt/qtext.h"
 #include "ui_compareform.h"
 #include "widgets/fonts.h"
@@ -285,10 +286,14 @@ QString TCompareForm::takeBack(const compare::Pairing& program, const std::strin
     if (outcome.problem)
         return name + ProblemText(*outcome.problem);
     m_taken.push_back({program.library, outcome.taken->kept});
-    QString line = name + QStringLiteral("取り込みました。前の版は %1 に有ります。")
-                              .arg(text::ToQString(outcome.taken->kept));
+    QString line = name + QStringLiteral("取り込みました。");
     if (!outcome.taken->logged)
-        line += QStringLiteral(" (履歴ﾌｫﾙﾀﾞの %1 を書き込めません。)")
+        line += QStringLiteral("履歴ﾌｫﾙﾀﾞの %1 は書き込めません。")
                     .arg(QString::fromLatin1(compare::kHistoryLog));
-    return line;
+    // The kept version by its history folder and name: the library's folder
+    // stands in the list, and a whole path would be broken across lines.
+    const std::string& kept = outcome.taken->kept;
+    return line + QStringLiteral("\n    前の版: ") +
+           text::ToQString(
+               text::JoinPath(text::FileNameOf(text::FolderOf(kept)), text::FileNameOf(kept)));
 }

@@ -162,9 +162,10 @@ TEST_F(CompareWindow, TakesBackTheSelectedProgramsAndSaysWhyNotTheOthers) {
     EXPECT_EQ(ContentsOf(c / "NC/B.NC"), kEdited);
     EXPECT_EQ(ContentsOf(c / ("NC/_old/" + taken.kept.substr(taken.kept.rfind('\\') + 1))), kOld);
     EXPECT_NE(ContentsOf(c / "NC/_old/takeback.log").find("\tB.NC\t"), std::string::npos);
-    EXPECT_EQ(report, QStringLiteral("B.NC: 取り込みました。前の版は %1 に有ります。\n")
-                              .arg(QString::fromStdString(taken.kept)) +
-                          u"A.NC: ｶｰﾄﾞのﾌｧｲﾙはﾗｲﾌﾞﾗﾘと同じです。取り込むものは有りません。"_qs);
+    EXPECT_EQ(report,
+              QStringLiteral("B.NC: 取り込みました。\n    前の版: _old\\%1\n")
+                      .arg(QString::fromStdString(taken.kept.substr(taken.kept.rfind('\\') + 1))) +
+                  u"A.NC: ｶｰﾄﾞのﾌｧｲﾙはﾗｲﾌﾞﾗﾘと同じです。取り込むものは有りません。"_qs);
     // The states are compared anew, and the record says what was taken.
     EXPECT_EQ(window.ProgramGrid->item(RowOf(window, u"B.NC"_qs), 1)->text(), u"同じ"_qs);
     EXPECT_NE(compare::LoadRecord(recordFile).record.find("C:\\CARD", "B.NC", "C:\\NC\\B.NC"),
