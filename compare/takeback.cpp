@@ -60,7 +60,7 @@ bool AppendToLog(const std::string& history, const TakeBackRequest& request) {
 }
 
 // A conflict or a card that holds what was copied, with the copy's time.
-Problem SinceCopy(const ProgramState& state) {
+Problem ChangedSinceCopy(const ProgramState& state) {
     Problem problem(state.state == State::Conflict ? Problem::Kind::Conflict
                                                    : Problem::Kind::ChangedHere);
     if (state.copied)
@@ -82,7 +82,7 @@ std::optional<Problem> TakeBackRefusal(const ProgramState& state, bool force) {
         return state.problem;
     case State::Conflict:
     case State::ChangedHere:
-        return force ? std::nullopt : std::optional(SinceCopy(state));
+        return force ? std::nullopt : std::optional(ChangedSinceCopy(state));
     case State::Changed:
         break;
     }
