@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <fstream>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include "tests/support/fatmedium.h"
+#endif
 
 namespace {
 
@@ -214,5 +219,34 @@ TEST_F(CompareWindow, ADamagedRecordIsNamedAndNotUsed) {
     // Without the record D.NC is only changed on the card.
     EXPECT_EQ(window.ProgramGrid->item(RowOf(window, u"D.NC"_qs), 1)->text(), u"ｶｰﾄﾞで変更"_qs);
 }
+
+// The FAT32 card is mounted through FUSE: Linux only.
+#ifndef _WIN32
+// A card that a control wrote, on a FAT32 image under fusefat, taken out and
+// put in again before the comparison.
+class CompareWindowOnACard : public platform::test::DriveCTest {
+protected:
+    platform::test::FatMedium card;
+    const platform::DrivesInForce cardDrive{'E', card.root()};
+    platform::SettingsFile recordFile{c / "settings/tessivar.copies"};
+};
+
+TEST_F(CompareWindowOnACard, TakesBackWhatAControlWrote) {
+    c.file("NC/A.NC", kOld);
+    c.file("NC/B.NC", kOld);
+    std::filesystem::create_directory(card / "JOB");
+    std::ofstream(card / "JOB/A.NC", std::ios::binary) << "O1\nG1 X1.\nM30\n";
+    std::ofstream(card / "JOB/B.NC", std::ios::binary) << "O1\nG1 X1.5\nM30\n";
+    card.remount();
+    TCompareForm window(
+        compare::OpenCardJob({"C:\\NC\\A.NC", "C:\\NC\\B.NC"}, "E:\\JOB", recordFile),
+        {"_old", recordFile});
+    EXPECT_EQ(Column(window.ProgramGrid, 1), (QStringList{u"ｶｰﾄﾞで変更"_qs, u"同等"_qs}));
+    Select(window, {u"B.NC"_qs});
+    EXPECT_TRUE(TakeBack(window, {u"OK"_qs}).startsWith(u"B.NC: 取り込みました。"_qs));
+    EXPECT_EQ(ContentsOf(c / "NC/B.NC"), "O1\nG1 X1.5\nM30\n");
+    EXPECT_EQ(window.ProgramGrid->item(RowOf(window, u"B.NC"_qs), 1)->text(), u"同じ"_qs);
+}
+#endif
 
 } // namespace
