@@ -34,6 +34,7 @@ TForm1::TForm1(const QStringList& arguments, QWidget* parent)
     setFontsAndGlyphs();
     connectHandlers();
     addCopyMenus();
+    addCompareMenu();
     FormCreate();
 }
 

@@ -97,6 +97,8 @@ public:
     QAction* Copy_verify;
     QMenu* Copy_machine; // "なし" and each machine of the settings file
     QAction* Ready_check;
+    // "ﾂｰﾙ" → "ｶｰﾄﾞと比較", made by addCompareMenu() (mainform_compare.cpp).
+    QAction* Card_compare;
     // The machine the copies go to (CP932); empty for none.
     std::string CopyMachine;
 
@@ -153,6 +155,7 @@ public slots:
     void Copy_machineShow();
     void Copy_machineClick();
     void Ready_checkClick();
+    void Card_compareClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -165,6 +168,7 @@ private:
     void setFontsAndGlyphs();
     void connectHandlers();
     void addCopyMenus();
+    void addCompareMenu();
     RecentSlots recentSlots();
     QAction* recentItem(int slot) const;
     void showRecentFiles();

@@ -3,6 +3,7 @@
 #include "app/mainform.h"
 #include "app/searchwindow/searchform.h"
 #include "compare/copyrecord.h"
+#include "comparereport/comparetexts.h"
 #include "filedialogs/folderdialog.h"
 #include "platform/filesystem.h"
 #include "platform/settingsfile.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStringList>
 
 namespace {
 
@@ -37,6 +39,18 @@ void Report(QWidget* owner, const QString& caption, const QString& text) {
 
 void ReportNothingCopied(QWidget* owner) {
     Report(owner, QStringLiteral("未完了"), QStringLiteral("ファイルをコピー出来ません。"));
+}
+
+// A copy record that was damaged or cannot be written: the next comparison
+// with this card cannot tell which side changed.
+void WarnOfRecord(QWidget* owner, const std::vector<compare::Problem>& problems) {
+    if (problems.empty())
+        return;
+    QStringList texts;
+    for (const compare::Problem& problem : problems)
+        texts << ProblemText(problem);
+    ShowMessageBox(owner, BoxIcon::Warning, caption::Warning, texts.join(u'\n'), {BoxButton::Ok},
+                   BoxPlace::System);
 }
 
 } // namespace
@@ -96,9 +110,11 @@ void TForm1::copyIntoDestination(QWidget* owner, const std::vector<std::string>&
     WaitRepainting(Form2->Waits.beforeCopy);
     const shellcopy::CopyOutcome outcome = shellcopy::CurrentShellCopy().copy(
         owner, sources, CopyPath + "\\", {.verify = Copy_verify->isChecked()});
-    compare::RecordCopy(outcome.placed, compare::RecordFileOf(platform::CurrentSettingsFile()));
+    const std::vector<compare::Problem> recordProblems = compare::RecordCopy(
+        outcome.placed, compare::RecordFileOf(platform::CurrentSettingsFile()));
     if (!outcome.aborted)
         Report(owner, QStringLiteral("完了"), QStringLiteral("ファイルをコピーしました。"));
+    WarnOfRecord(owner, recordProblems);
 }
 
 void TForm1::SetSearchPosition() {

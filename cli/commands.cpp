@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/cardcommands.h"
 #include "cli/commandcontext.h"
+#include "cli/comparewords.h"
 #include "cli/consoletext.h"
 #include "cli/copyreport.h"
 #include "cli/readycommand.h"
@@ -154,7 +155,8 @@ int Copy(const Arguments& args, const Context& context) {
     platform::PlacedFiles placed(report);
     if (!collection.found.empty())
         platform::RunCopy(collection.found, destination + "\\", placed, {args.verify});
-    Warn(console.err, compare::RecordCopy(placed.files(), context.recordFile));
+    for (const compare::Problem& problem : compare::RecordCopy(placed.files(), context.recordFile))
+        Warn(console.err, {ProblemWords(problem)});
     return collection.complete && report.allPlaced() ? kAllWell : kProblems;
 }
 
@@ -209,6 +211,8 @@ int Run(const std::vector<std::string>& argv, Console& console,
         console.err << "tessivar-cli: " << error.what() << "\nTry 'tessivar-cli --help'.\n";
     } catch (const AppError& error) {
         console.err << "tessivar-cli: " << ConsoleText(error.what()) << '\n';
+    } catch (const compare::ProblemError& error) {
+        console.err << "tessivar-cli: " << ConsoleText(ProblemWords(error.problem)) << '\n';
     }
     return kUsage;
 }

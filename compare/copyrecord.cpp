@@ -2,6 +2,8 @@
 
 #include "compare/programfile.h"
 #include "compare/programtext.h"
+#include "platform/filesystem.h"
+#include "platform/pathmap.h"
 #include "text/cp932.h"
 #include "text/programpath.h"
 
@@ -20,8 +22,8 @@ constexpr std::string_view kRecordName = "tessivar copy record ";
 constexpr std::string_view kHeader = "tessivar copy record 2\n";
 constexpr std::string_view kEnd = "end ";
 
-bool SameName(std::string_view a, std::string_view b) {
-    return text::AnsiUpper(a) == text::AnsiUpper(b);
+bool SameFile(std::string_view a, std::string_view b) {
+    return text::AnsiUpper(FileAsRead(a)) == text::AnsiUpper(FileAsRead(b));
 }
 
 std::string Hex(std::uint64_t value) {
@@ -64,29 +66,32 @@ std::optional<CopiedFile> FileOf(std::string_view line) {
 
 // The entries between the header and the closing line; the closing line
 // holds their count and the hash of every byte before it.
-std::optional<std::string> ParseInto(std::string_view bytes, CopyRecord& record) {
+std::optional<Problem> ParseInto(std::string_view bytes, CopyRecord& record) {
     if (!bytes.starts_with(kHeader)) {
-        return bytes.starts_with(kRecordName) ? "it was written by another version"
-                                              : "it does not begin as a copy record";
+        return Problem(bytes.starts_with(kRecordName) ? Problem::Kind::RecordOtherVersion
+                                                      : Problem::Kind::RecordNotARecord);
     }
     const std::size_t close = bytes.rfind(kEnd);
     if (close == std::string_view::npos || (close > 0 && bytes[close - 1] != '\n') ||
         !bytes.ends_with('\n'))
-        return "it is cut short";
+        return Problem(Problem::Kind::RecordCutShort);
     const std::string_view body = bytes.substr(kHeader.size(), close - kHeader.size());
     std::size_t count = 0;
     for (std::size_t start = 0; start < body.size(); ++count) {
         const std::size_t end = body.find('\n', start);
         const std::optional<CopiedFile> file = FileOf(body.substr(start, end - start));
-        if (!file)
-            return "line " + std::to_string(count + 2) + " is no entry";
+        if (!file) {
+            Problem bad(Problem::Kind::RecordBadEntry);
+            bad.line = count + 2;
+            return bad;
+        }
         record.add(*file);
         start = end + 1;
     }
     const std::string closing = std::string(kEnd) + std::to_string(count) + ' ' +
                                 Hex(ContentHash(bytes.substr(0, close))) + '\n';
     if (bytes.substr(close) != closing)
-        return "its entries do not match its closing line";
+        return Problem(Problem::Kind::RecordWrongClosing);
     return std::nullopt;
 }
 
@@ -120,11 +125,17 @@ std::string FolderKey(std::string_view folder) {
     return key;
 }
 
+std::string FileAsRead(std::string_view path) {
+    const std::optional<platform::ProgramPath> read =
+        platform::NormalisePath(path, platform::CurrentFolder());
+    return read ? platform::FormatProgramPath(*read) : std::string(path);
+}
+
 namespace {
 
 // The key under which the record holds a folder's file.
 std::string EntryKey(std::string_view folder, std::string_view name) {
-    return FolderKey(folder) + '\t' + text::AnsiUpper(name);
+    return text::AnsiUpper(FileAsRead(text::JoinPath(folder, name)));
 }
 
 } // namespace
@@ -132,7 +143,7 @@ std::string EntryKey(std::string_view folder, std::string_view name) {
 const CopiedFile* CopyRecord::find(std::string_view folder, std::string_view name,
                                    std::string_view source) const {
     const auto found = m_files.find(EntryKey(folder, name));
-    if (found == m_files.end() || !SameName(found->second.source, source))
+    if (found == m_files.end() || !SameFile(found->second.source, source))
         return nullptr;
     return &found->second;
 }
@@ -157,7 +168,7 @@ std::string CopyRecord::text() const {
 
 LoadedRecord ParseRecord(std::string_view bytes) {
     LoadedRecord loaded;
-    if (std::optional<std::string> damage = ParseInto(bytes, loaded.record))
+    if (std::optional<Problem> damage = ParseInto(bytes, loaded.record))
         return {CopyRecord(), std::move(damage)};
     return loaded;
 }
@@ -176,33 +187,31 @@ LoadedRecord LoadRecord(const platform::SettingsFile& file) {
         return {};
     LoadedRecord loaded = ParseRecord(*bytes);
     if (loaded.damage)
-        loaded.damage = "the copy record " + file.programPath() + " is damaged (" + *loaded.damage +
-                        "): it is not used, and the next copy rebuilds it";
+        loaded.damage->path = file.programPath();
     return loaded;
 }
 
-std::optional<std::string> SaveRecord(const platform::SettingsFile& file,
-                                      const CopyRecord& record) {
+std::optional<Problem> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record) {
     if (file.write(record.text()))
         return std::nullopt;
-    return "the copy record " + file.programPath() + " cannot be written";
+    return Problem(Problem::Kind::RecordUnwritable, file.programPath());
 }
 
-std::vector<std::string> RecordCopy(const std::vector<platform::CopyJob>& placed,
-                                    const platform::SettingsFile& recordFile) {
+std::vector<Problem> RecordCopy(const std::vector<platform::CopyJob>& placed,
+                                const platform::SettingsFile& recordFile) {
     LoadedRecord loaded = LoadRecord(recordFile);
-    std::vector<std::string> messages;
+    std::vector<Problem> problems;
     if (loaded.damage)
-        messages.push_back(*loaded.damage);
+        problems.push_back(*loaded.damage);
     const std::int64_t now = std::time(nullptr);
     for (const platform::CopyJob& job : placed) {
         const std::string source = text::JoinPath(job.sourceFolder, job.name);
         if (const std::optional<std::string> bytes = ReadProgramFile(source).bytes)
             loaded.record.add({job.targetFolder, job.name, source, ProgramTextHash(*bytes), now});
     }
-    if (std::optional<std::string> failed = SaveRecord(recordFile, loaded.record))
-        messages.push_back(std::move(*failed));
-    return messages;
+    if (std::optional<Problem> failed = SaveRecord(recordFile, loaded.record))
+        problems.push_back(std::move(*failed));
+    return problems;
 }
 
 } // namespace compare

@@ -6,6 +6,7 @@
 // The file is replaced whole, as the settings file is, and pruned to the
 // newest copies; a damaged one is not trusted and is rebuilt by the next copy.
 
+#include "compare/problem.h"
 #include "platform/copyengine.h"
 #include "platform/settingsfile.h"
 
@@ -34,9 +35,15 @@ inline constexpr std::size_t kRecordFiles = 10000;
 // case, without a closing "\".
 std::string FolderKey(std::string_view folder);
 
+// A file's program path as Windows reads it (platform::NormalisePath): a list
+// may give "C:\NC\O1.NC  " for "C:\NC\O1.NC". The record, and the pairing of
+// a job with a card, know a file and its name by it.
+std::string FileAsRead(std::string_view path);
+
 class CopyRecord {
 public:
-    // The copy of `source` into `folder` under `name` (either case); nullptr when none.
+    // The copy of `source` into `folder` under `name` (either case, each as
+    // read); nullptr when none.
     const CopiedFile* find(std::string_view folder, std::string_view name,
                            std::string_view source) const;
     // Replaces any entry of the same folder and name.
@@ -50,28 +57,28 @@ private:
 
 struct LoadedRecord {
     CopyRecord record;
-    std::optional<std::string> damage; // the record could not be trusted: why (CP932)
+    std::optional<Problem> damage; // the record could not be trusted: why
 };
 
 // The record's bytes as text() writes them; a damaged record gives an empty
-// one and says why.
+// one and says why (a problem without a path).
 LoadedRecord ParseRecord(std::string_view bytes);
 
 // The record file beside the settings file: its name with ".copies" for the
 // extension.
 platform::SettingsFile RecordFileOf(const platform::SettingsFile& settings);
 
-// No file yet is an empty record.
+// No file yet is an empty record; a damaged one is named by its program path.
 LoadedRecord LoadRecord(const platform::SettingsFile& file);
 
-// Replaces the record file whole; a message (CP932) when it cannot be written.
-std::optional<std::string> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record);
+// Replaces the record file whole; RecordUnwritable when it cannot be written.
+std::optional<Problem> SaveRecord(const platform::SettingsFile& file, const CopyRecord& record);
 
 // After a copy: every file it put in place (platform::PlacedFiles) is
 // recorded with the hash of its source's text, read again from the library
-// rather than from the card, and the record is written. A message (CP932)
-// when the old record was damaged or the new one could not be written.
-std::vector<std::string> RecordCopy(const std::vector<platform::CopyJob>& placed,
-                                    const platform::SettingsFile& recordFile);
+// rather than from the card, and the record is written. A problem when the
+// old record was damaged or the new one could not be written.
+std::vector<Problem> RecordCopy(const std::vector<platform::CopyJob>& placed,
+                                const platform::SettingsFile& recordFile);
 
 } // namespace compare

@@ -1,7 +1,6 @@
 #include "compare/foldercompare.h"
 
 #include "compare/programfile.h"
-#include "core/apperror.h"
 #include "platform/filesystem.h"
 #include "text/cp932.h"
 #include "text/programpath.h"
@@ -20,11 +19,11 @@ bool IsDriveRoot(std::string_view folder) {
 // The files of the folder by their names in upper case, in the search's order.
 std::vector<std::string> FilesIn(const std::string& folder) {
     if (!platform::DirectoryExists(folder))
-        throw AppError("the folder " + folder + " does not exist");
+        throw ProblemError(Problem(Problem::Kind::FolderMissing, folder));
     // The search finds "." first in every readable folder but a drive root.
     const std::string pattern = text::JoinPath(folder, "*");
     if (!IsDriveRoot(folder) && !platform::FindFirstEntry(pattern))
-        throw AppError("the folder " + folder + " cannot be read");
+        throw ProblemError(Problem(Problem::Kind::FolderUnreadable, folder));
     std::vector<std::string> files;
     for (const platform::FoundEntry& entry : platform::FindAllEntries(pattern)) {
         if (!entry.isFolder)
@@ -33,14 +32,14 @@ std::vector<std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
-// Unreadable, with the side and its reason, when either file cannot be read.
-std::optional<std::string> ReadBoth(const Pairing& pairing, ProgramState& state) {
+// The side that cannot be read and why, when either file cannot be read.
+std::optional<Problem> ReadBoth(const Pairing& pairing, ProgramState& state) {
     ProgramFile library = ReadProgramFile(pairing.library);
     if (!library.bytes)
-        return "the library's file " + library.problem;
+        return Problem(library.fault, Side::Library);
     ProgramFile card = ReadProgramFile(*pairing.card);
     if (!card.bytes)
-        return "the card's file " + card.problem;
+        return Problem(card.fault, Side::Card);
     state.library = std::move(*library.bytes);
     state.card = std::move(*card.bytes);
     return std::nullopt;
@@ -62,12 +61,13 @@ FolderPairing PairWithFolder(const std::vector<std::string>& files, const std::s
     for (std::string& name : FilesIn(folder))
         onCard.emplace(text::AnsiUpper(name), std::move(name));
     std::set<std::string> paired, libraries;
-    for (const std::string& file : files) {
+    for (const std::string& listed : files) {
+        std::string file = FileAsRead(listed);
         if (!libraries.insert(text::AnsiUpper(file)).second)
             continue; // listed twice
         const std::string name(text::FileNameOf(file));
         const auto card = onCard.find(text::AnsiUpper(name));
-        Pairing program{name, file, std::nullopt};
+        Pairing program{name, std::move(file), std::nullopt};
         if (card != onCard.end()) {
             program.card = text::JoinPath(folder, card->second);
             paired.insert(card->first);
@@ -95,9 +95,9 @@ ProgramState CompareProgram(const Pairing& pairing, const std::string& folder,
     ProgramState state;
     if (!pairing.card)
         return state;
-    if (std::optional<std::string> problem = ReadBoth(pairing, state)) {
+    state.problem = ReadBoth(pairing, state);
+    if (state.problem) {
         state.state = State::Unreadable;
-        state.problem = std::move(*problem);
         return state;
     }
     if (const CopiedFile* copied = record.find(folder, pairing.name, pairing.library))
@@ -109,26 +109,6 @@ ProgramState CompareProgram(const Pairing& pairing, const std::string& folder,
     else
         state.state = state.copied ? SinceCopy(state) : State::Changed;
     return state;
-}
-
-const char* StateWord(State state) {
-    switch (state) {
-    case State::Same:
-        return "same";
-    case State::Equivalent:
-        return "equivalent";
-    case State::Changed:
-        return "changed";
-    case State::ChangedHere:
-        return "changed-here";
-    case State::Conflict:
-        return "conflict";
-    case State::NotOnCard:
-        return "not-on-card";
-    case State::Unreadable:
-        break;
-    }
-    return "unreadable";
 }
 
 } // namespace compare

@@ -15,7 +15,7 @@ namespace compare {
 
 struct Pairing {
     std::string name;                // the program's name in the library
-    std::string library;             // program path
+    std::string library;             // program path, as read (FileAsRead)
     std::optional<std::string> card; // program path of the file of that name in the folder
 };
 
@@ -25,7 +25,7 @@ struct FolderPairing {
     std::vector<std::string> extras; // files in the folder that are no program of the job
 };
 
-// Throws AppError when the folder is missing or cannot be read.
+// Throws ProblemError when the folder is missing or cannot be read.
 FolderPairing PairWithFolder(const std::vector<std::string>& files, const std::string& folder);
 
 // The program named `name` (either case); nullptr when the job has none.
@@ -43,7 +43,7 @@ enum class State {
 
 struct ProgramState {
     State state = State::NotOnCard;
-    std::string problem;              // Unreadable: which side, and why
+    std::optional<Problem> problem;   // Unreadable: which side, and why
     std::optional<CopiedFile> copied; // the recorded copy the states were judged by
     std::string library;              // the bytes read, for a diff or a take-back
     std::string card;
@@ -51,8 +51,5 @@ struct ProgramState {
 
 ProgramState CompareProgram(const Pairing& pairing, const std::string& folder,
                             const CopyRecord& record, const Rewrites& rewrites);
-
-// How `compare` names a state: "same", "changed-here", ...
-const char* StateWord(State state);
 
 } // namespace compare

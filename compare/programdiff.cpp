@@ -119,7 +119,55 @@ bool IsChange(const Edit& edit) {
     return edit.type != dtl::SES_COMMON;
 }
 
+SideLine SideOf(const ProgramLine& line) {
+    return {line.number, line.text};
+}
+
+// The rows of one run of changes: the removed and the added lines in pairs,
+// then what is left of the longer side.
+void AddChangeRows(const std::vector<SideLine>& removed, const std::vector<SideLine>& added,
+                   std::vector<SideBySideRow>& rows) {
+    for (std::size_t i = 0; i < std::max(removed.size(), added.size()); ++i) {
+        SideBySideRow row{SideBySideRow::Kind::Changed, std::nullopt, std::nullopt};
+        if (i < removed.size())
+            row.left = removed[i];
+        if (i < added.size())
+            row.right = added[i];
+        if (!row.right)
+            row.kind = SideBySideRow::Kind::Removed;
+        else if (!row.left)
+            row.kind = SideBySideRow::Kind::Added;
+        rows.push_back(row);
+    }
+}
+
 } // namespace
+
+std::vector<SideBySideRow> SideBySide(std::string_view oldBytes, std::string_view newBytes,
+                                      const Rewrites& rewrites) {
+    const ProgramLines oldRead = ReadProgramLines(oldBytes, rewrites);
+    const ProgramLines newRead = ReadProgramLines(newBytes, rewrites);
+    const std::vector<Edit> edits = EditsOf(oldRead.lines, newRead.lines);
+    std::vector<SideBySideRow> rows;
+    rows.reserve(edits.size());
+    for (auto edit = edits.begin(); edit != edits.end();) {
+        if (!IsChange(*edit)) {
+            rows.push_back({SideBySideRow::Kind::Common, SideOf(oldRead.lines[edit->oldLine]),
+                            SideOf(newRead.lines[edit->newLine])});
+            ++edit;
+            continue;
+        }
+        std::vector<SideLine> removed, added;
+        for (; edit != edits.end() && IsChange(*edit); ++edit) {
+            if (edit->type == dtl::SES_DELETE)
+                removed.push_back(SideOf(oldRead.lines[edit->oldLine]));
+            else
+                added.push_back(SideOf(newRead.lines[edit->newLine]));
+        }
+        AddChangeRows(removed, added, rows);
+    }
+    return rows;
+}
 
 std::string UnifiedDiff(std::string_view oldBytes, std::string_view newBytes,
                         const std::string& oldLabel, const std::string& newLabel,

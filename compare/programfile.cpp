@@ -8,14 +8,12 @@ namespace compare {
 ProgramFile ReadProgramFile(const std::string& path) {
     std::optional<std::string> bytes = platform::ReadFileStart(path, kProgramLimit + 1);
     if (!bytes) {
-        return {std::nullopt, platform::FileExists(path)
-                                  ? "cannot be read: no regular file, or not permitted"
-                                  : "cannot be read: not found"};
+        return {std::nullopt, platform::FileExists(path) ? Problem::Kind::FileNotRegular
+                                                         : Problem::Kind::FileNotFound};
     }
     if (bytes->size() > kProgramLimit)
-        return {std::nullopt,
-                "is larger than " + std::to_string(kProgramLimit >> 20) + " MiB: no NC program"};
-    return {std::move(bytes), {}};
+        return {std::nullopt, Problem::Kind::FileTooLarge};
+    return {std::move(bytes)};
 }
 
 } // namespace compare

@@ -2,6 +2,8 @@
 // Reading one program file for a comparison, with a clear word for what
 // cannot be read.
 
+#include "compare/problem.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,11 +15,11 @@ inline constexpr std::size_t kProgramLimit = std::size_t{128} << 20;
 
 struct ProgramFile {
     std::optional<std::string> bytes;
-    std::string problem; // when there are no bytes: why, in words
+    Problem::Kind fault = Problem::Kind::FileNotFound; // when there are no bytes: why
 };
 
 // The file at the program path: missing, unreadable, no regular file (a FIFO
-// or a device is never waited for) and a file over kProgramLimit are problems.
+// or a device is never waited for) and a file over kProgramLimit are faults.
 ProgramFile ReadProgramFile(const std::string& path);
 
 } // namespace compare

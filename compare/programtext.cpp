@@ -223,14 +223,14 @@ std::uint64_t ProgramTextHash(std::string_view bytes) {
     return hash;
 }
 
-std::optional<std::string> TextFault(std::string_view bytes) {
+std::optional<Problem> TextFault(std::string_view bytes, Side side) {
     if (bytes.find('\0') != std::string_view::npos)
-        return "it holds NUL bytes: no program text";
+        return Problem(Problem::Kind::FileNulBytes, side);
     const std::size_t bad = text::FirstUndecodable(bytes);
     if (bad == std::string_view::npos)
         return std::nullopt;
     const std::size_t line = 1 + std::count(bytes.begin(), bytes.begin() + bad, '\n');
-    return "line " + std::to_string(line) + " is no Shift-JIS (CP932) text";
+    return Problem(Problem::Kind::FileNotCp932, side, line);
 }
 
 } // namespace compare

@@ -5,6 +5,8 @@
 // program, blanks at a line's end, empty lines and the leading zeros of the
 // O number; on request also comment text and N words.
 
+#include "compare/problem.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -44,8 +46,8 @@ std::uint64_t ContentHash(std::string_view bytes);
 // A 64-bit hash of ProgramText(bytes, {}), line by line, kept in the copy record.
 std::uint64_t ProgramTextHash(std::string_view bytes);
 
-// Why the bytes are no program text: a NUL byte (a binary file) or a byte
-// that is no CP932 character, with its line; nullopt for text.
-std::optional<std::string> TextFault(std::string_view bytes);
+// Why `side`'s bytes are no program text: a NUL byte (a binary file) or a
+// byte that is no CP932 character, with its line; nullopt for text.
+std::optional<Problem> TextFault(std::string_view bytes, Side side);
 
 } // namespace compare

@@ -1,6 +1,5 @@
 #include "compare/takeback.h"
 
-#include "core/apperror.h"
 #include "platform/atomicfile.h"
 #include "platform/fileread.h"
 #include "platform/filesystem.h"
@@ -20,11 +19,11 @@ bool IsFolderName(std::string_view name) {
 
 std::string HistoryOf(const TakeBackRequest& request) {
     if (!IsFolderName(request.historyFolder))
-        throw AppError("the history folder '" + request.historyFolder + "' is no folder name");
+        throw ProblemError(Problem(Problem::Kind::HistoryName, request.historyFolder));
     const std::string history =
         text::JoinPath(text::FolderOf(request.library), request.historyFolder);
     if (!platform::DirectoryExists(history) && !platform::CreateFolder(history))
-        throw AppError("cannot create the history folder " + history);
+        throw ProblemError(Problem(Problem::Kind::HistoryNotMade, history));
     return history;
 }
 
@@ -60,30 +59,30 @@ bool AppendToLog(const std::string& history, const TakeBackRequest& request) {
     return platform::ReplaceProgramFile(log, bytes.value_or(std::string()) + line);
 }
 
+// A conflict or a card that holds what was copied, with the copy's time.
+Problem ChangedSinceCopy(const ProgramState& state) {
+    Problem problem(state.state == State::Conflict ? Problem::Kind::Conflict
+                                                   : Problem::Kind::ChangedHere);
+    if (state.copied)
+        problem.copiedAt = state.copied->time;
+    return problem;
+}
+
 } // namespace
 
-std::optional<std::string> TakeBackRefusal(const ProgramState& state, bool force) {
-    const std::string copied =
-        state.copied ? " since the copy of " + LocalTime(state.copied->time, "%Y-%m-%d %H:%M") : "";
+std::optional<Problem> TakeBackRefusal(const ProgramState& state, bool force) {
     switch (state.state) {
     case State::Same:
-        return "the card's file is the library's, byte for byte: nothing to take back";
+        return Problem(Problem::Kind::Same);
     case State::Equivalent:
-        return "the card's file differs only in what a control rewrites: nothing to take back";
+        return Problem(Problem::Kind::Equivalent);
     case State::NotOnCard:
-        return "it is not on the card";
+        return Problem(Problem::Kind::NotOnCard);
     case State::Unreadable:
         return state.problem;
     case State::Conflict:
-        if (!force)
-            return "the card's file and the library's both changed" + copied +
-                   ": --force takes the card's (the library's is kept)";
-        break;
     case State::ChangedHere:
-        if (!force)
-            return "the card holds what was copied, and the library's file changed" + copied +
-                   ": nothing new to take back (--force takes it anyway)";
-        break;
+        return force ? std::nullopt : std::optional(ChangedSinceCopy(state));
     case State::Changed:
         break;
     }
@@ -94,10 +93,9 @@ TakenBack TakeBack(const TakeBackRequest& request) {
     const std::string history = HistoryOf(request);
     TakenBack taken{KeptPath(history, text::FileNameOf(request.library), request.time)};
     if (!platform::ReplaceProgramFile(taken.kept, request.previous))
-        throw AppError("cannot keep the library's file as " + taken.kept + "; nothing was changed");
+        throw ProblemError(Problem(Problem::Kind::NotKept, taken.kept));
     if (!platform::ReplaceProgramFile(request.library, request.replacement))
-        throw AppError("cannot replace " + request.library +
-                       "; it is unchanged (a copy is kept as " + taken.kept + ")");
+        throw ProblemError(Problem(Problem::Kind::NotReplaced, request.library, taken.kept));
     taken.logged = AppendToLog(history, request);
     return taken;
 }

@@ -16,10 +16,9 @@ namespace compare {
 // The log in each history folder.
 inline constexpr const char* kHistoryLog = "takeback.log";
 
-// Why a program in `state` is not taken back (CP932 words); nullopt when it
-// is. A conflict and a card that still holds what was copied are taken only
-// with `force`.
-std::optional<std::string> TakeBackRefusal(const ProgramState& state, bool force);
+// Why a program in `state` is not taken back; nullopt when it is. A conflict
+// and a card that still holds what was copied are taken only with `force`.
+std::optional<Problem> TakeBackRefusal(const ProgramState& state, bool force);
 
 struct TakeBackRequest {
     std::string library;       // the library's file, a program path
@@ -36,9 +35,9 @@ struct TakenBack {
     bool logged = true; // false: the log line could not be written
 };
 
-// Throws AppError, the library's file untouched, when the history folder
-// cannot be made, the previous version cannot be kept or the file cannot be
-// replaced.
+// Throws ProblemError, the library's file untouched, when the history
+// folder's name is no folder name or it cannot be made, the previous version
+// cannot be kept or the file cannot be replaced.
 TakenBack TakeBack(const TakeBackRequest& request);
 
 // The user logged in on this PC, for the log (CP932).

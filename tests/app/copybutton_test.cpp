@@ -3,6 +3,7 @@
 #include "app/searchwindow/searchform.h"
 #include "compare/copyrecord.h"
 #include "platform/drives.h"
+#include "platform/settingsfile.h"
 #include "tests/support/modalwatcher.h"
 #include "tests/support/recordingshellcopy.h"
 #include "tests/support/tempfolder.h"
@@ -147,6 +148,32 @@ TEST_F(CopyButton, TheCopyReadsBackAsTheCheckItemSays) {
         ASSERT_FALSE(shell.requests.empty());
         EXPECT_EQ(shell.requests.back().options.verify, verify);
     }
+}
+
+// The copy is recorded on this PC for a later comparison with the card: a
+// record that was damaged, or cannot be written, is told after the copy's
+// own report.
+TEST_F(CopyButton, TellsOfACopyRecordDamagedOrUnwritable) {
+    c.folder("DEST");
+    c.file("A.NC");
+    Form1->ListBox1->setLines({"FILE=C:\\A.NC"});
+    const platform::SettingsFile record = compare::RecordFileOf(platform::CurrentSettingsFile());
+    const QString path = QString::fromStdString(record.programPath());
+    ASSERT_TRUE(record.write("tessivar copy record 2\ncut"));
+    const std::vector<ModalInfo> damaged = copy("C:\\DEST", {u"OK"_qs, u"OK"_qs});
+    EXPECT_EQ(texts(damaged), (QStringList{kCopied, QStringLiteral("ｺﾋﾟｰ記録 %1 が壊れています "
+                                                                   "(途中で切れています)。\n"
+                                                                   "この記録は使わず、次のｺﾋﾟｰで"
+                                                                   "作り直します。")
+                                                        .arg(path)}));
+    ASSERT_EQ(damaged.size(), 2u);
+    EXPECT_EQ(damaged[1].icon, QMessageBox::Warning);
+
+    std::filesystem::remove(record.hostPath());
+    std::filesystem::create_directory(record.hostPath()); // no file can take its place
+    const std::vector<ModalInfo> unwritable = copy("C:\\DEST", {u"OK"_qs, u"OK"_qs});
+    EXPECT_EQ(texts(unwritable),
+              (QStringList{kCopied, QStringLiteral("ｺﾋﾟｰ記録 %1 を書き込めません。").arg(path)}));
 }
 
 TEST_F(CopyButton, AnAbortedCopyEndsWithoutTheFinalMessage) {

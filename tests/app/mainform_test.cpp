@@ -197,7 +197,8 @@ TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder) {
                                                     u"Copy_verify=ｺﾋﾟｰ後に読み戻して確認"_qs,
                                                     u"Copy_machine=ｺﾋﾟｰ先の機械"_qs}));
     EXPECT_EQ(entries(Form1->Tool),
-              (QStringList{u"Call_check=呼出しﾌﾟﾛｸﾞﾗﾑ確認"_qs, u"Ready_check=機械ﾁｪｯｸ"_qs}));
+              (QStringList{u"Call_check=呼出しﾌﾟﾛｸﾞﾗﾑ確認"_qs, u"Ready_check=機械ﾁｪｯｸ"_qs,
+                           u"Card_compare=ｶｰﾄﾞと比較"_qs}));
     EXPECT_EQ(entries(Form1->Menu_help),
               (QStringList{u"Menu_hp=ホームページ"_qs, u"Menu_add=メール"_qs, u"non1=-"_qs,
                            u"Menu_ver=バージョン"_qs}));

@@ -17,7 +17,7 @@ TEST(CopyRecord, ReadsBackWhatItWrites) {
     record.add(Copied("E:\\Job1\\", "O1000.NC"));
     record.add(Copied("E:\\JOB2", "O2000.NC"));
     const LoadedRecord loaded = ParseRecord(record.text());
-    ASSERT_FALSE(loaded.damage) << *loaded.damage;
+    ASSERT_FALSE(loaded.damage);
     const CopiedFile* found = loaded.record.find("e:\\job1", "o1000.nc", "C:\\NC\\O1000.NC");
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->folder, "E:\\JOB1");
@@ -25,6 +25,15 @@ TEST(CopyRecord, ReadsBackWhatItWrites) {
     EXPECT_NE(loaded.record.find("E:\\JOB2", "O2000.NC", "C:\\NC\\O2000.NC"), nullptr);
     EXPECT_EQ(loaded.record.find("E:\\JOB2", "O2000.NC", "C:\\OTHER\\O2000.NC"), nullptr);
     EXPECT_EQ(loaded.record.find("E:\\JOB1", "O2000.NC", "C:\\NC\\O2000.NC"), nullptr);
+}
+
+TEST(CopyRecord, KnowsAFileAsWindowsReadsItsPath) {
+    CopyRecord record;
+    CopiedFile listed = Copied("E:\\JOB1", "O1000.NC   ");
+    listed.source = "C:\\NC\\O1000.NC   ";
+    record.add(listed);
+    EXPECT_NE(record.find("E:\\JOB1", "O1000.NC", "C:\\NC\\O1000.NC"), nullptr);
+    EXPECT_NE(record.find("E:\\JOB1\\", "o1000.nc.", "c:\\nc\\o1000.nc "), nullptr);
 }
 
 TEST(CopyRecord, ANewCopyOfANameReplacesTheOld) {
@@ -44,15 +53,17 @@ TEST(CopyRecord, ADamagedRecordIsNotTrusted) {
     const std::string entry = "E:\tO1000.NC\tC:\\NC\\O1000.NC\t";
     std::string altered = good;
     altered.replace(altered.find("0123"), 4, "9999");
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "it does not begin as a copy record"},
-        {"tessivar copy record 1\nend 0 0\n", "it was written by another version"},
-        {good.substr(0, good.size() - 5), "it is cut short"},
-        {good.substr(0, good.find("end ")), "it is cut short"},
-        {altered, "its entries do not match its closing line"},
-        {"tessivar copy record 2\n" + entry + "12\n" + good.substr(good.find("end ")),
-         "line 2 is no entry"},
-        {"tessivar copy record 2\nnot an entry\nend 1 0\n", "line 2 is no entry"},
+    using Kind = Problem::Kind;
+    Problem badEntry(Kind::RecordBadEntry);
+    badEntry.line = 2;
+    const std::pair<std::string, Problem> cases[] = {
+        {"", Problem(Kind::RecordNotARecord)},
+        {"tessivar copy record 1\nend 0 0\n", Problem(Kind::RecordOtherVersion)},
+        {good.substr(0, good.size() - 5), Problem(Kind::RecordCutShort)},
+        {good.substr(0, good.find("end ")), Problem(Kind::RecordCutShort)},
+        {altered, Problem(Kind::RecordWrongClosing)},
+        {"tessivar copy record 2\n" + entry + "12\n" + good.substr(good.find("end ")), badEntry},
+        {"tessivar copy record 2\nnot an entry\nend 1 0\n", badEntry},
     };
     for (const auto& [bytes, damage] : cases) {
         const LoadedRecord loaded = ParseRecord(bytes);
@@ -114,11 +125,8 @@ TEST_F(RecordCopyTest, RebuildsADamagedRecord) {
     folder.file("\\NC\\A.NC", "O1\r\n");
     const platform::SettingsFile recordFile = RecordFileOf(settings);
     ASSERT_TRUE(recordFile.write("tessivar copy record 2\ngarbage"));
-    const std::vector<std::string> messages =
-        RecordCopy({Placed(folder / "\\NC", "A.NC", folder / "\\CARD")}, recordFile);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("is damaged (it is cut short): it is not used"), std::string::npos)
-        << messages[0];
+    EXPECT_EQ(RecordCopy({Placed(folder / "\\NC", "A.NC", folder / "\\CARD")}, recordFile),
+              std::vector{Problem(Problem::Kind::RecordCutShort, recordFile.programPath())});
     const LoadedRecord loaded = LoadRecord(recordFile);
     EXPECT_FALSE(loaded.damage);
     EXPECT_NE(loaded.record.find(folder / "\\CARD", "A.NC", folder / "\\NC\\A.NC"), nullptr);

@@ -1,5 +1,4 @@
 #include "compare/foldercompare.h"
-#include "core/apperror.h"
 #include "tests/support/programfolder.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +32,26 @@ TEST_F(FolderCompareTest, PairsEachProgramWithTheFileOfItsName) {
     EXPECT_EQ(FindProgram(pairing, "NEW.NC"), nullptr);
 }
 
+// A list may give a file's name with the blanks after it that Windows drops:
+// the copy named the card's file without them.
+TEST_F(FolderCompareTest, PairsAFileAsWindowsReadsItsPath) {
+    folder.file("\\NC\\A.NC", "O1\r\n");
+    folder.file("\\CARD\\A.NC", "O1\r\n");
+    const FolderPairing pairing = PairWithFolder({library("A.NC    "), library("a.nc. ")}, card());
+    ASSERT_EQ(pairing.programs.size(), 1u);
+    EXPECT_EQ(pairing.programs[0].name, "A.NC");
+    EXPECT_EQ(pairing.programs[0].library, library("A.NC"));
+    EXPECT_EQ(pairing.programs[0].card, card() + "\\A.NC");
+    EXPECT_TRUE(pairing.extras.empty());
+}
+
 TEST_F(FolderCompareTest, AMissingFolderIsAnError) {
-    EXPECT_THROW(PairWithFolder({}, folder / "\\NONE"), AppError);
+    try {
+        PairWithFolder({}, folder / "\\NONE");
+        ADD_FAILURE() << "paired with a missing folder";
+    } catch (const ProblemError& error) {
+        EXPECT_EQ(error.problem, Problem(Problem::Kind::FolderMissing, folder / "\\NONE"));
+    }
 }
 
 struct StateCase {
@@ -74,7 +91,7 @@ TEST_F(FolderCompareTest, NamesWhatCannotBeRead) {
     const Pairing missing{"A.NC", library("A.NC"), card() + "\\A.NC"};
     const ProgramState state = CompareProgram(missing, card(), {}, {});
     EXPECT_EQ(state.state, State::Unreadable);
-    EXPECT_EQ(state.problem, "the library's file cannot be read: not found");
+    EXPECT_EQ(state.problem, Problem(Problem::Kind::FileNotFound, Side::Library));
     const Pairing notOnCard{"B.NC", library("B.NC"), std::nullopt};
     EXPECT_EQ(CompareProgram(notOnCard, card(), {}, {}).state, State::NotOnCard);
 }

@@ -1,6 +1,7 @@
 #include "compare/programdiff.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace compare {
 namespace {
@@ -43,6 +44,52 @@ TEST(ProgramDiff, IgnoresWhatTheComparisonIgnores) {
                           "C", {}),
               "");
     EXPECT_EQ(UnifiedDiff("N1 G1\nG2 (A)\n", "N2 G1\nG2 (B)\n", "L", "C", {true, true}), "");
+}
+
+// "~ 2:B | 2:X": the row's kind, then each side's line number and text.
+std::vector<std::string> Rows(std::string_view oldBytes, std::string_view newBytes,
+                              const Rewrites& rewrites = {}) {
+    const auto side = [](const std::optional<SideLine>& line) {
+        return line ? std::to_string(line->number) + ':' + std::string(line->text) : std::string();
+    };
+    std::vector<std::string> rows;
+    for (const SideBySideRow& row : SideBySide(oldBytes, newBytes, rewrites))
+        rows.push_back(std::string(1, "=~-+"[static_cast<int>(row.kind)]) + ' ' + side(row.left) +
+                       " | " + side(row.right));
+    return rows;
+}
+
+TEST(SideBySide, AlignsBothProgramsByTheDiff) {
+    using Expected = std::vector<std::string>;
+    const struct {
+        const char* what;
+        const char* library;
+        const char* card;
+        Expected rows;
+    } cases[] = {
+        {"a changed line", "A\nB\nC\n", "A\nX\nC\n",
+         Expected{"= 1:A | 1:A", "~ 2:B | 2:X", "= 3:C | 3:C"}},
+        {"a line removed and one added", "A\nB\nC\nD\n", "A\nC\nX\nD\n",
+         Expected{"= 1:A | 1:A", "- 2:B | ", "= 3:C | 2:C", "+  | 3:X", "= 4:D | 4:D"}},
+        {"more removed than added", "A\nB\nC\nE\n", "A\nX\nE\n",
+         Expected{"= 1:A | 1:A", "~ 2:B | 2:X", "- 3:C | ", "= 4:E | 3:E"}},
+        {"more added than removed", "A\nB\nE\n", "A\nX\nY\nE\n",
+         Expected{"= 1:A | 1:A", "~ 2:B | 2:X", "+  | 3:Y", "= 3:E | 4:E"}},
+        {"only additions at the end", "A\n", "A\nB\nC\n",
+         Expected{"= 1:A | 1:A", "+  | 2:B", "+  | 3:C"}},
+        {"an empty card", "A\nB\n", "", Expected{"- 1:A | ", "- 2:B | "}},
+        {"what a control rewrites stands as written, and as equal",
+         "%\r\nO0001\r\nG1 \r\n\r\nM30\r\n%\r\n", "O1\nG1\nM30\n",
+         Expected{"= 2:O0001 | 1:O1", "= 3:G1 | 2:G1", "= 5:M30 | 3:M30"}},
+    };
+    for (const auto& [what, library, card, rows] : cases)
+        EXPECT_EQ(Rows(library, card), rows) << what;
+}
+
+TEST(SideBySide, ComparesAsTheRewritesAsked) {
+    EXPECT_EQ(Rows("N1 G1\n", "N2 G1\n"), (std::vector<std::string>{"~ 1:N1 G1 | 1:N2 G1"}));
+    EXPECT_EQ(Rows("N1 G1\n", "N2 G1\n", {false, true}),
+              (std::vector<std::string>{"= 1:N1 G1 | 1:N2 G1"}));
 }
 
 } // namespace

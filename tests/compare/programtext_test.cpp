@@ -73,9 +73,12 @@ TEST(ProgramText, ReadsCommentsAsTheCallScannerDoes) {
 }
 
 TEST(ProgramText, NamesBinaryAndInvalidBytes) {
-    EXPECT_EQ(TextFault("O1\r\n(\x83\x5C)\r\n"), std::nullopt);
-    EXPECT_EQ(TextFault(std::string("O1\0", 3)), "it holds NUL bytes: no program text");
-    EXPECT_EQ(TextFault("O1\nG1\n\x80\n"), "line 3 is no Shift-JIS (CP932) text");
+    using Kind = Problem::Kind;
+    EXPECT_EQ(TextFault("O1\r\n(\x83\x5C)\r\n", Side::Card), std::nullopt);
+    EXPECT_EQ(TextFault(std::string("O1\0", 3), Side::Card),
+              Problem(Kind::FileNulBytes, Side::Card));
+    EXPECT_EQ(TextFault("O1\nG1\n\x80\n", Side::Library),
+              Problem(Kind::FileNotCp932, Side::Library, 3));
 }
 
 TEST(ProgramText, HashesTheTextAsRead) {

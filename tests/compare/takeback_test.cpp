@@ -1,5 +1,4 @@
 #include "compare/takeback.h"
-#include "core/apperror.h"
 #include "platform/fileread.h"
 #include "tests/support/programfolder.h"
 
@@ -48,25 +47,40 @@ TEST_F(TakeBackTest, ABadHistoryNameChangesNothing) {
     for (const char* name : {"", "..", "A\\B", "C:"}) {
         TakeBackRequest bad = request("O1000\r\nX2.\r\n");
         bad.historyFolder = name;
-        EXPECT_THROW(TakeBack(bad), AppError) << name;
+        EXPECT_THROW(TakeBack(bad), ProblemError) << name;
     }
     EXPECT_EQ(read(folder / "\\NC\\O1000.NC"), "O1000\r\nX1.\r\n");
 }
 
-ProgramState StateOf(State state) {
-    ProgramState programState;
-    programState.state = state;
-    return programState;
-}
-
 TEST(TakeBackRefusal, TakesOnlyWhatTheCardChanged) {
-    const std::pair<State, bool> taken[] = {
-        {State::Changed, false}, {State::Conflict, true}, {State::ChangedHere, true}};
-    for (const auto& [state, force] : taken)
-        EXPECT_EQ(TakeBackRefusal(StateOf(state), force), std::nullopt) << static_cast<int>(state);
-    for (const State state : {State::Same, State::Equivalent, State::NotOnCard, State::Conflict,
-                              State::ChangedHere, State::Unreadable})
-        EXPECT_NE(TakeBackRefusal(StateOf(state), false), std::nullopt) << static_cast<int>(state);
+    using Kind = Problem::Kind;
+    const Problem unreadable(Kind::FileNotRegular, Side::Card);
+    const struct {
+        State state;
+        bool force;
+        std::optional<Kind> refusal;
+    } cases[] = {
+        {State::Changed, false, std::nullopt},          {State::Conflict, true, std::nullopt},
+        {State::ChangedHere, true, std::nullopt},       {State::Conflict, false, Kind::Conflict},
+        {State::ChangedHere, false, Kind::ChangedHere}, {State::Same, true, Kind::Same},
+        {State::Equivalent, true, Kind::Equivalent},    {State::NotOnCard, true, Kind::NotOnCard},
+        {State::Unreadable, true, unreadable.kind},
+    };
+    for (const auto& [state, force, refusal] : cases) {
+        ProgramState programState;
+        programState.state = state;
+        programState.copied = CopiedFile{"E:", "A.NC", "C:\\A.NC", 0, 1714545012};
+        if (state == State::Unreadable)
+            programState.problem = unreadable;
+        const std::optional<Problem> refused = TakeBackRefusal(programState, force);
+        SCOPED_TRACE(static_cast<int>(state));
+        ASSERT_EQ(refused.has_value(), refusal.has_value());
+        if (!refused)
+            continue;
+        EXPECT_EQ(refused->kind, *refusal);
+        // What a forced take-back overrides says since when.
+        EXPECT_EQ(refused->copiedAt.has_value(), ForceOverrides(*refusal));
+    }
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "compare/cardjob.h"
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+
+namespace compare {
+
+namespace {
+
+bool WantsReview(State state) {
+    return state == State::Changed || state == State::ChangedHere || state == State::Conflict ||
+           state == State::Unreadable;
+}
+
+} // namespace
+
+CardJob OpenCardJob(const std::vector<std::string>& files, const std::string& folder,
+                    const platform::SettingsFile& recordFile) {
+    FolderPairing pairing = PairWithFolder(files, folder);
+    LoadedRecord loaded = LoadRecord(recordFile);
+    return {std::move(pairing), std::move(loaded.record), std::move(loaded.damage)};
+}
+
+std::vector<std::size_t> ReviewOrder(const std::vector<State>& states) {
+    std::vector<std::size_t> order(states.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_partition(order.begin(), order.end(),
+                          [&states](std::size_t i) { return WantsReview(states[i]); });
+    return order;
+}
+
+std::vector<ReviewRow> Review(const CardJob& job, const Rewrites& rewrites) {
+    const std::vector<Pairing>& programs = job.pairing.programs;
+    std::vector<State> states;
+    std::vector<std::optional<Problem>> problems;
+    for (const Pairing& program : programs) {
+        ProgramState state = CompareProgram(program, job.pairing.folder, job.record, rewrites);
+        states.push_back(state.state);
+        problems.push_back(std::move(state.problem));
+    }
+    std::vector<ReviewRow> rows;
+    for (const std::size_t i : ReviewOrder(states))
+        rows.push_back({&programs[i], programs[i].name, states[i], problems[i]});
+    for (const std::string& extra : job.pairing.extras)
+        rows.push_back({nullptr, extra, State::NotOnCard, std::nullopt});
+    return rows;
+}
+
+CardProgram ReadCardProgram(const CardJob& job, const Pairing& program, const Rewrites& rewrites) {
+    if (!program.card)
+        return {{}, Problem(Problem::Kind::NotOnCard)};
+    CardProgram read{CompareProgram(program, job.pairing.folder, job.record, rewrites), {}};
+    if (read.state.state == State::Unreadable) {
+        read.problem = read.state.problem;
+        return read;
+    }
+    read.problem = TextFault(read.state.library, Side::Library);
+    if (!read.problem)
+        read.problem = TextFault(read.state.card, Side::Card);
+    return read;
+}
+
+TakeBackOutcome TakeBackProgram(CardJob& job, const Pairing& program, const Rewrites& rewrites,
+                                const TakeBackChoice& choice) {
+    const CardProgram read = ReadCardProgram(job, program, rewrites);
+    if (read.problem)
+        return {std::nullopt, read.problem};
+    if (std::optional<Problem> refusal = TakeBackRefusal(read.state, choice.force))
+        return {std::nullopt, std::move(refusal)};
+    const ProgramState& state = read.state;
+    const std::time_t now = std::time(nullptr);
+    try {
+        TakenBack taken = TakeBack({program.library, state.library, state.card,
+                                    choice.historyFolder, PcUser(), choice.note, now});
+        job.record.add(
+            {job.pairing.folder, program.name, program.library, ProgramTextHash(state.card), now});
+        return {std::move(taken), std::nullopt};
+    } catch (const ProblemError& error) {
+        return {std::nullopt, error.problem};
+    }
+}
+
+} // namespace compare
