@@ -110,8 +110,8 @@ void TForm1::copyIntoDestination(QWidget* owner, const std::vector<std::string>&
     WaitRepainting(Form2->Waits.beforeCopy);
     const shellcopy::CopyOutcome outcome = shellcopy::CurrentShellCopy().copy(
         owner, sources, CopyPath + "\\", {.verify = Copy_verify->isChecked()});
-    const std::vector<compare::Problem> recordProblems = compare::RecordCopy(
-        outcome.placed, compare::RecordFileOf(platform::CurrentSettingsFile()));
+    const std::vector<compare::Problem> recordProblems =
+        compare::RecordCopy(outcome.placed, compare::RecordFileOf(platform::CurrentSettingsFile()));
     if (!outcome.aborted)
         Report(owner, QStringLiteral("完了"), QStringLiteral("ファイルをコピーしました。"));
     WarnOfRecord(owner, recordProblems);
