@@ -39,7 +39,7 @@ bool IsAlike(compare::State state) {
 // The program `given` (UTF-8 or CP932); throws AppError when the job has none.
 const compare::Pairing& ProgramNamed(const compare::CardJob& job, const std::string& given) {
     const std::string name = platform::ProgramTextOf(given);
-    const compare::Pairing* program = compare::FindProgram(job.pairing, name);
+    const compare::Pairing* program = compare::FindProgram(job, name);
     if (program == nullptr)
         throw AppError(name + " is no program of the job (--with-calls adds the called ones)");
     return *program;

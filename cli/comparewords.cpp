@@ -65,6 +65,9 @@ std::string ProblemWords(const compare::Problem& problem) {
         return "line " + std::to_string(problem.line) + " is no Shift-JIS (CP932) text";
     case Kind::NotOnCard:
         return "it is not on the card";
+    case Kind::SharedName:
+        return "another program of the job has its name, and the copy record does not say "
+               "that the card's file is this one's copy: nothing to take back";
     case Kind::Same:
         return "the card's file is the library's, byte for byte: nothing to take back";
     case Kind::Equivalent:

@@ -1,5 +1,7 @@
 #include "compare/cardjob.h"
 
+#include "text/cp932.h"
+
 #include <algorithm>
 #include <ctime>
 #include <numeric>
@@ -61,11 +63,28 @@ CardProgram ReadCardProgram(const CardJob& job, const Pairing& program, const Re
     return read;
 }
 
+const Pairing* FindProgram(const CardJob& job, std::string_view name) {
+    const Pairing* first = FindProgram(job.pairing, name);
+    if (first == nullptr || !first->sharesName)
+        return first;
+    for (const Pairing& program : job.pairing.programs) {
+        if (text::AnsiUpper(program.name) == text::AnsiUpper(name) &&
+            job.record.find(job.pairing.folder, program.name, program.library) != nullptr)
+            return &program;
+    }
+    return first;
+}
+
 TakeBackOutcome TakeBackProgram(CardJob& job, const Pairing& program, const Rewrites& rewrites,
                                 const TakeBackChoice& choice) {
     const CardProgram read = ReadCardProgram(job, program, rewrites);
     if (read.problem)
         return {std::nullopt, read.problem};
+    // Of two library files of one name, the card's file replaces only the one
+    // the record says it was copied from, never a guess; not even when forced.
+    if (program.sharesName &&
+        job.record.find(job.pairing.folder, program.name, program.library) == nullptr)
+        return {std::nullopt, Problem(Problem::Kind::SharedName)};
     if (std::optional<Problem> refusal = TakeBackRefusal(read.state, choice.force))
         return {std::nullopt, std::move(refusal)};
     const ProgramState& state = read.state;

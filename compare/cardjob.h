@@ -25,6 +25,10 @@ struct CardJob {
 CardJob OpenCardJob(const std::vector<std::string>& files, const std::string& folder,
                     const platform::SettingsFile& recordFile);
 
+// The program named `name` (either case); of two of one name, the one the
+// record says the card's file was copied from. nullptr when the job has none.
+const Pairing* FindProgram(const CardJob& job, std::string_view name);
+
 // The indices of `states`: first those whose card and library differ or that
 // cannot be read, then the rest, each group in the job's order.
 std::vector<std::size_t> ReviewOrder(const std::vector<State>& states);

@@ -78,6 +78,11 @@ FolderPairing PairWithFolder(const std::vector<std::string>& files, const std::s
         if (!paired.contains(upper))
             pairing.extras.push_back(name);
     }
+    std::map<std::string, std::size_t> named;
+    for (const Pairing& program : pairing.programs)
+        ++named[text::AnsiUpper(program.name)];
+    for (Pairing& program : pairing.programs)
+        program.sharesName = named[text::AnsiUpper(program.name)] > 1;
     return pairing;
 }
 

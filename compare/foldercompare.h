@@ -17,6 +17,9 @@ struct Pairing {
     std::string name;                // the program's name in the library
     std::string library;             // program path, as read (FileAsRead)
     std::optional<std::string> card; // program path of the file of that name in the folder
+    // Another program of the job (in another library folder) has the same
+    // name: the card's file can be the copy of only one of them.
+    bool sharesName = false;
 };
 
 struct FolderPairing {

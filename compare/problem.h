@@ -33,6 +33,9 @@ struct Problem {
         NotOnCard,
         Same,
         Equivalent,
+        // Another program of the job has the card file's name, and the
+        // record does not say that the card's file is this one's copy.
+        SharedName,
         // Taken back only when forced; `copiedAt`: the recorded copy.
         Conflict,
         ChangedHere,

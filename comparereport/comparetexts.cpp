@@ -78,6 +78,9 @@ QString ProblemText(const compare::Problem& problem) {
             .arg(problem.line);
     case Kind::NotOnCard:
         return QStringLiteral("ｶｰﾄﾞに有りません。");
+    case Kind::SharedName:
+        return QStringLiteral("同じ名前のﾌﾟﾛｸﾞﾗﾑが他にも有り、ｶｰﾄﾞのﾌｧｲﾙがこのﾌﾟﾛｸﾞﾗﾑの"
+                              "ｺﾋﾟｰかどうかｺﾋﾟｰ記録から分かりません。取り込みません。");
     case Kind::Same:
         return QStringLiteral("ｶｰﾄﾞのﾌｧｲﾙはﾗｲﾌﾞﾗﾘと同じです。取り込むものは有りません。");
     case Kind::Equivalent:

@@ -143,5 +143,34 @@ TEST_F(CardJobTest, AConflictIsTakenOnlyWhenForced) {
     EXPECT_EQ(read(folder / "\\NC\\A.NC"), kCard);
 }
 
+// Two library files of one name (in two folders) and the one card file of
+// that name: only the one the record says was copied there takes it back.
+TEST_F(CardJobTest, OfTwoProgramsOfOneNameOnlyTheCopiedOneTakesTheCardsFile) {
+    folder.file("\\LIB\\A.NC", kLibrary);
+    const auto openBoth = [&] {
+        return OpenCardJob({folder / "\\NC\\A.NC", folder / "\\LIB\\A.NC"}, folder / "\\CARD",
+                           recordFile);
+    };
+    CardJob unrecorded = openBoth();
+    ASSERT_TRUE(unrecorded.pairing.programs[1].sharesName);
+    for (const Pairing& program : unrecorded.pairing.programs) {
+        const TakeBackOutcome refused =
+            TakeBackProgram(unrecorded, program, {}, {"_old", "", true});
+        ASSERT_TRUE(refused.problem);
+        EXPECT_EQ(refused.problem->kind, Kind::SharedName);
+    }
+    CopyRecord copied;
+    copied.add({folder / "\\CARD", "A.NC", folder / "\\LIB\\A.NC", ProgramTextHash(kLibrary), 7});
+    ASSERT_FALSE(SaveRecord(recordFile, copied));
+    CardJob job = openBoth();
+    const Pairing* lib = FindProgram(job, "a.nc");
+    ASSERT_EQ(lib, &job.pairing.programs[1]);
+    EXPECT_EQ(TakeBackProgram(job, job.pairing.programs[0], {}, kTakeBack).problem->kind,
+              Kind::SharedName);
+    EXPECT_TRUE(TakeBackProgram(job, *lib, {}, kTakeBack).taken);
+    EXPECT_EQ(read(folder / "\\LIB\\A.NC"), kCard);
+    EXPECT_EQ(read(folder / "\\NC\\A.NC"), kLibrary);
+}
+
 } // namespace
 } // namespace compare
