@@ -11,6 +11,7 @@
 #include <charconv>
 #include <ctime>
 #include <set>
+#include <tuple>
 
 namespace compare {
 
@@ -85,7 +86,7 @@ std::optional<Problem> ParseInto(std::string_view bytes, CopyRecord& record) {
             bad.line = count + 2;
             return bad;
         }
-        record.add(*file);
+        record.addAsRead(*file);
         start = end + 1;
     }
     const std::string closing = std::string(kEnd) + std::to_string(count) + ' ' +
@@ -126,29 +127,45 @@ std::string FolderKey(std::string_view folder) {
 }
 
 std::string FileAsRead(std::string_view path) {
+    // A path from a drive's root needs no current folder, and asking the
+    // host for it costs more than the rest: a record holds thousands.
+    const bool fromRoot = path.size() > 2 && platform::DriveLetter(path[0]) != 0 &&
+                          path[1] == ':' && (path[2] == '\\' || path[2] == '/');
     const std::optional<platform::ProgramPath> read =
-        platform::NormalisePath(path, platform::CurrentFolder());
+        platform::NormalisePath(path, fromRoot ? std::string() : platform::CurrentFolder());
     return read ? platform::FormatProgramPath(*read) : std::string(path);
 }
 
 namespace {
 
-// The key under which the record holds a folder's file.
+// The key under which the record holds a folder's file, both as read.
 std::string EntryKey(std::string_view folder, std::string_view name) {
-    return text::AnsiUpper(FileAsRead(text::JoinPath(folder, name)));
+    return text::AnsiUpper(text::JoinPath(FolderKey(folder), name));
+}
+
+// The folder and the name of a file as read.
+std::pair<std::string, std::string> AsRead(std::string_view folder, std::string_view name) {
+    const std::string path = FileAsRead(text::JoinPath(folder, name));
+    return {text::FolderOf(path), std::string(text::FileNameOf(path))};
 }
 
 } // namespace
 
 const CopiedFile* CopyRecord::find(std::string_view folder, std::string_view name,
                                    std::string_view source) const {
-    const auto found = m_files.find(EntryKey(folder, name));
+    const auto [readFolder, readName] = AsRead(folder, name);
+    const auto found = m_files.find(EntryKey(readFolder, readName));
     if (found == m_files.end() || !SameFile(found->second.source, source))
         return nullptr;
     return &found->second;
 }
 
 void CopyRecord::add(CopiedFile file) {
+    std::tie(file.folder, file.name) = AsRead(file.folder, file.name);
+    addAsRead(std::move(file));
+}
+
+void CopyRecord::addAsRead(CopiedFile file) {
     file.folder = FolderKey(file.folder);
     std::string key = EntryKey(file.folder, file.name);
     m_files.insert_or_assign(std::move(key), std::move(file));

@@ -46,8 +46,12 @@ public:
     // read); nullptr when none.
     const CopiedFile* find(std::string_view folder, std::string_view name,
                            std::string_view source) const;
-    // Replaces any entry of the same folder and name.
+    // Replaces any entry of the same folder and name; the folder and the name
+    // are kept as read.
     void add(CopiedFile file);
+    // add() for an entry as text() wrote it, its folder and name as read
+    // already: a record of thousands loads without asking the host again.
+    void addAsRead(CopiedFile file);
     // The file's bytes, pruned to the newest kRecordFolders and kRecordFiles.
     std::string text() const;
 
