@@ -19,10 +19,11 @@ struct ListedCardJob {
 };
 
 // The list's missing and unresolved lines go to `listOut`.
-ListedCardJob ReadCardJob(const Arguments& args, const Context& context, std::ostream& listOut) {
+ListedCardJob ReadCardJob(const Arguments& args, const Context& context, std::ostream& listOut,
+                          compare::RecordUse use = compare::RecordUse::Judge) {
     job::ListedFiles files = JobFiles(args, context.settings, listOut);
     compare::CardJob card = compare::OpenCardJob(
-        files.found, platform::ProgramPathOfArgument(args.destination), context.recordFile);
+        files.found, platform::ProgramPathOfArgument(args.destination), context.recordFile, use);
     if (card.recordDamage)
         Warn(context.console.err, {ProblemWords(*card.recordDamage)});
     return {std::move(files), std::move(card)};
@@ -91,7 +92,10 @@ int Compare(const Arguments& args, const Context& context) {
 
 int Diff(const Arguments& args, const Context& context) {
     const platform::LookupScope scope;
-    const ListedCardJob job = ReadCardJob(args, context, context.console.err);
+    // Alike or not, the exit status, needs no record: only the choice between
+    // two programs of one name does.
+    const ListedCardJob job =
+        ReadCardJob(args, context, context.console.err, compare::RecordUse::Pick);
     const compare::Pairing& program = ProgramNamed(job.card, args.names.front());
     const compare::CardProgram read = compare::ReadCardProgram(job.card, program, RewritesOf(args));
     if (read.problem)

@@ -18,8 +18,12 @@ bool WantsReview(State state) {
 } // namespace
 
 CardJob OpenCardJob(const std::vector<std::string>& files, const std::string& folder,
-                    const platform::SettingsFile& recordFile) {
+                    const platform::SettingsFile& recordFile, RecordUse use) {
     FolderPairing pairing = PairWithFolder(files, folder);
+    const bool shared = std::any_of(pairing.programs.begin(), pairing.programs.end(),
+                                    [](const Pairing& program) { return program.sharesName; });
+    if (use == RecordUse::Pick && !shared)
+        return {std::move(pairing), {}, std::nullopt};
     LoadedRecord loaded = LoadRecord(recordFile);
     return {std::move(pairing), std::move(loaded.record), std::move(loaded.damage)};
 }

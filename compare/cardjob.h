@@ -20,10 +20,17 @@ struct CardJob {
     std::optional<Problem> recordDamage; // the record could not be trusted: an empty one stands in
 };
 
+// What the record is read for.
+enum class RecordUse {
+    Judge, // the states that tell which side changed since the copy
+    Pick,  // only which of two programs of one name the card's file is: read
+           // when two share a name (a diff needs no more; a record is large)
+};
+
 // `files`: the job's files as the copy's search finds them. Throws
 // ProblemError when the folder is missing or cannot be read.
 CardJob OpenCardJob(const std::vector<std::string>& files, const std::string& folder,
-                    const platform::SettingsFile& recordFile);
+                    const platform::SettingsFile& recordFile, RecordUse use = RecordUse::Judge);
 
 // The program named `name` (either case); of two of one name, the one the
 // record says the card's file was copied from. nullptr when the job has none.

@@ -47,6 +47,10 @@ TEST_F(CardJobTest, ADamagedRecordIsNamedAndNotUsed) {
     const CardJob job = open();
     EXPECT_EQ(job.recordDamage, Problem(Kind::RecordCutShort, recordFile.programPath()));
     EXPECT_EQ(job.pairing.programs.size(), 1u);
+    // Only to pick between programs of one name, it is not read at all here.
+    EXPECT_FALSE(
+        OpenCardJob({folder / "\\NC\\A.NC"}, folder / "\\CARD", recordFile, RecordUse::Pick)
+            .recordDamage);
 }
 
 TEST_F(CardJobTest, ReviewsTheChangedProgramsFirstThenTheCardsOtherFiles) {
@@ -165,6 +169,9 @@ TEST_F(CardJobTest, OfTwoProgramsOfOneNameOnlyTheCopiedOneTakesTheCardsFile) {
     CardJob job = openBoth();
     const Pairing* lib = FindProgram(job, "a.nc");
     ASSERT_EQ(lib, &job.pairing.programs[1]);
+    const CardJob picking = OpenCardJob({folder / "\\NC\\A.NC", folder / "\\LIB\\A.NC"},
+                                        folder / "\\CARD", recordFile, RecordUse::Pick);
+    EXPECT_EQ(FindProgram(picking, "A.NC"), &picking.pairing.programs[1]);
     EXPECT_EQ(TakeBackProgram(job, job.pairing.programs[0], {}, kTakeBack).problem->kind,
               Kind::SharedName);
     EXPECT_TRUE(TakeBackProgram(job, *lib, {}, kTakeBack).taken);
