@@ -3,6 +3,7 @@
 #include "text/cp932.h"
 #include "text/cp932_table.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace text {
@@ -13,6 +14,14 @@ using detail::kTrailCount;
 using detail::kTrailFirst;
 
 constexpr std::uint16_t kUnmapped = 0xFFFF;
+
+// ASCII is the same text in CP932 and in UTF-8, and most paths and programs
+// are ASCII: those need no conversion, nor the tables built from the host's
+// converter (thousands of calls, a cost every process would pay at start).
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 bool IsTrailInRange(unsigned char byte) {
     return byte >= kTrailFirst && byte <= 0xFC;
@@ -138,13 +147,12 @@ std::u16string DecodeCp932(std::string_view cp932) {
 }
 
 std::size_t FirstUndecodable(std::string_view cp932) {
-    const auto& table = detail::Table();
     for (std::size_t pos = 0; pos < cp932.size();) {
         if (static_cast<unsigned char>(cp932[pos]) < 0x80) { // ASCII: always a character
             ++pos;
             continue;
         }
-        const Decoded decoded = DecodeAt(table, cp932, pos);
+        const Decoded decoded = DecodeAt(detail::Table(), cp932, pos);
         if (decoded.unit == 0 && cp932[pos] != '\0')
             return pos;
         pos += decoded.length;
@@ -167,6 +175,8 @@ std::string EncodeCp932(std::u16string_view utf16) {
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
+    if (IsAscii(cp932))
+        return std::string(cp932);
     std::string out;
     out.reserve(cp932.size() * 3 / 2);
     for (const char16_t unit : DecodeCp932(cp932))
@@ -175,6 +185,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
 }
 
 std::string Utf8ToCp932(std::string_view utf8) {
+    if (IsAscii(utf8))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();)

@@ -15,6 +15,17 @@ TEST(Cp932Codec, DecodesBackslashTildeKatakanaAndKanji) {
     EXPECT_EQ(text::DecodeCp932("\x87\x40"), u"①"); // NEC row 13
 }
 
+// Text that is all ASCII is taken as it is, without the tables: it must
+// read as the tables read the same bytes beside a kanji.
+TEST(Cp932Codec, AsciiAloneReadsAsAsciiBesideKanji) {
+    const std::string kanji = "\x8A\xBF"; // 漢
+    for (int byte = 1; byte < 0x80; ++byte) {
+        const std::string ascii(1, static_cast<char>(byte));
+        EXPECT_EQ(text::Cp932ToUtf8(ascii) + "漢", text::Cp932ToUtf8(ascii + kanji)) << byte;
+        EXPECT_EQ(text::Utf8ToCp932(ascii) + kanji, text::Utf8ToCp932(ascii + "漢")) << byte;
+    }
+}
+
 TEST(Cp932Codec, InvalidBytesDecodeToTheMarkAndKeepTheRest) {
     const std::u16string mark(1, text::kUndecodable);
     EXPECT_EQ(text::DecodeCp932("A\x80"
