@@ -15,6 +15,11 @@ bool WantsReview(State state) {
            state == State::Unreadable;
 }
 
+// The record says the card's file of the program's name was copied from it.
+bool CopiedFrom(const CardJob& job, const Pairing& program) {
+    return job.record.find(job.pairing.folder, program.name, program.library) != nullptr;
+}
+
 } // namespace
 
 CardJob OpenCardJob(const std::vector<std::string>& files, const std::string& folder,
@@ -71,9 +76,9 @@ const Pairing* FindProgram(const CardJob& job, std::string_view name) {
     const Pairing* first = FindProgram(job.pairing, name);
     if (first == nullptr || !first->sharesName)
         return first;
+    const std::string upper = text::AnsiUpper(name);
     for (const Pairing& program : job.pairing.programs) {
-        if (text::AnsiUpper(program.name) == text::AnsiUpper(name) &&
-            job.record.find(job.pairing.folder, program.name, program.library) != nullptr)
+        if (text::AnsiUpper(program.name) == upper && CopiedFrom(job, program))
             return &program;
     }
     return first;
@@ -86,8 +91,7 @@ TakeBackOutcome TakeBackProgram(CardJob& job, const Pairing& program, const Rewr
         return {std::nullopt, read.problem};
     // Of two library files of one name, the card's file replaces only the one
     // the record says it was copied from, never a guess; not even when forced.
-    if (program.sharesName &&
-        job.record.find(job.pairing.folder, program.name, program.library) == nullptr)
+    if (program.sharesName && !CopiedFrom(job, program))
         return {std::nullopt, Problem(Problem::Kind::SharedName)};
     if (std::optional<Problem> refusal = TakeBackRefusal(read.state, choice.force))
         return {std::nullopt, std::move(refusal)};

@@ -127,12 +127,8 @@ std::string FolderKey(std::string_view folder) {
 }
 
 std::string FileAsRead(std::string_view path) {
-    // A path from a drive's root needs no current folder, and asking the
-    // host for it costs more than the rest: a record holds thousands.
-    const bool fromRoot = path.size() > 2 && platform::DriveLetter(path[0]) != 0 &&
-                          path[1] == ':' && (path[2] == '\\' || path[2] == '/');
     const std::optional<platform::ProgramPath> read =
-        platform::NormalisePath(path, fromRoot ? std::string() : platform::CurrentFolder());
+        platform::NormalisePath(path, platform::CurrentFolder);
     return read ? platform::FormatProgramPath(*read) : std::string(path);
 }
 

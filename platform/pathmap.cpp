@@ -76,9 +76,10 @@ void AppendPieces(ProgramPath& path, std::string_view rest) {
 }
 
 // The path that a drive-qualified path ("C:\A", "C:A") starts from.
-std::optional<ProgramPath> DriveBase(char drive, bool rooted, std::string_view currentFolder) {
+std::optional<ProgramPath> DriveBase(char drive, bool rooted,
+                                     const std::function<std::string()>& currentFolder) {
     if (!rooted) {
-        auto current = NormalisePath(currentFolder, {});
+        auto current = NormalisePath(currentFolder(), std::string_view());
         if (current && current->drive == drive)
             return current;
     }
@@ -88,6 +89,11 @@ std::optional<ProgramPath> DriveBase(char drive, bool rooted, std::string_view c
 } // namespace
 
 std::optional<ProgramPath> NormalisePath(std::string_view path, std::string_view currentFolder) {
+    return NormalisePath(path, [currentFolder] { return std::string(currentFolder); });
+}
+
+std::optional<ProgramPath> NormalisePath(std::string_view path,
+                                         const std::function<std::string()>& currentFolder) {
     if (path.empty() || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])))
         return std::nullopt;
     std::optional<ProgramPath> base;
@@ -99,7 +105,7 @@ std::optional<ProgramPath> NormalisePath(std::string_view path, std::string_view
         rest = path.substr(2);
         base = DriveBase(drive, !rest.empty() && IsSeparator(rest[0]), currentFolder);
     } else {
-        base = NormalisePath(currentFolder, {});
+        base = NormalisePath(currentFolder(), std::string_view());
         if (base && IsSeparator(path[0]))
             base->segments.clear();
     }

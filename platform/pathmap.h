@@ -2,6 +2,7 @@
 // Program paths (Windows form, CP932: "C:\NC\REL\O9500.NC0") taken apart and
 // normalised as Windows does, without touching the file system.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ struct ProgramPath {
 // "\NC\A" takes the drive of the current folder and "A.NC" lies in it.
 // nullopt for a UNC path ("\\server\share") or a path without a usable drive.
 std::optional<ProgramPath> NormalisePath(std::string_view path, std::string_view currentFolder);
+// The same, the current folder asked for only when the path needs it (one
+// that does not start "X:"): asking the host for it costs more than the rest.
+std::optional<ProgramPath> NormalisePath(std::string_view path,
+                                         const std::function<std::string()>& currentFolder);
 
 // The drive letter `c` names, in upper case (A-Z in either case); 0 for any
 // other character.

@@ -60,7 +60,7 @@ std::optional<std::string> ResolveEntry(const std::string& folder, std::string_v
 }
 
 std::optional<ProgramPath> NormaliseHere(std::string_view programPath) {
-    return NormalisePath(programPath, CurrentFolder());
+    return NormalisePath(programPath, CurrentFolder);
 }
 
 std::optional<std::string> ResolveHost(const ProgramPath& path) {

@@ -77,6 +77,24 @@ TEST(NormalisePath, NeedsAnAbsoluteCurrentFolderForRelativePaths) {
     }
 }
 
+// The host is asked for its current folder only for a path that needs it.
+TEST(NormalisePath, AsksForTheCurrentFolderOnlyWhenThePathNeedsIt) {
+    const struct {
+        const char* path;
+        bool asks;
+    } cases[] = {
+        {"C:\\NC\\A", false}, {"c:/NC", false}, {"C:A", true}, {"A.NC", true}, {"\\NC\\A", true}};
+    for (const auto& [path, asks] : cases) {
+        int asked = 0;
+        const auto normalised = NormalisePath(path, [&asked] {
+            ++asked;
+            return std::string("C:\\WORK");
+        });
+        EXPECT_EQ(asked, asks ? 1 : 0) << path;
+        EXPECT_EQ(normalised, NormalisePath(path, "C:\\WORK")) << path;
+    }
+}
+
 struct SegmentCase {
     std::string path;
     std::vector<std::string> segments;
